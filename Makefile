@@ -1,0 +1,37 @@
+# Entry points: make run, make test, make bench. Everything else goes through CMake presets.
+PRESET ?= default
+BUILD_DIR := build/$(PRESET)
+JOBS ?= $(shell nproc)
+GAME := $(BUILD_DIR)/app/bandsponge
+ARGS ?=
+
+.PHONY: all deps configure build run test bench tsan-test clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@$(GAME) $(ARGS)
+
+test: build
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
+
+# Thread-safety tests under ThreadSanitizer (only the tests labelled "tsan").
+tsan-test: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build build/tsan -j $(JOBS)
+	@ctest --test-dir build/tsan --output-on-failure -j $(JOBS) -L tsan
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+clean:
+	@rm -rf build

@@ -1,0 +1,1 @@
+// Anchor translation unit so the library always has one source.
