@@ -25,9 +25,10 @@ test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
 
 # Thread-safety tests under ThreadSanitizer (only the tests labelled "tsan").
+TSAN_TARGETS := platform_resilience_tests
 tsan-test: deps
 	@cmake --preset tsan >/dev/null
-	@cmake --build build/tsan -j $(JOBS)
+	@cmake --build build/tsan -j $(JOBS) --target $(TSAN_TARGETS)
 	@ctest --test-dir build/tsan --output-on-failure -j $(JOBS) -L tsan
 
 bench: build

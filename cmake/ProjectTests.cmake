@@ -11,7 +11,9 @@ function(project_add_test)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} project_options GTest::gtest GTest::gmock GTest::gtest_main)
   set(props TIMEOUT 120)
   if(ARG_LABELS)
-    list(APPEND props LABELS "${ARG_LABELS}")
+    # Escape the list so several labels survive being passed on as one property value.
+    string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
+    list(APPEND props LABELS "${labels}")
   endif()
   gtest_discover_tests(${ARG_NAME}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

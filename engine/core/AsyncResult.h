@@ -42,15 +42,13 @@ public:
     bool IsDone() const { return state_ && state_->done; }
     // Only once IsDone().
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    const U& Value() const {
-        return *state_->value;
-    }
+    requires(!std::is_void_v<U>) const U& Value() const { return *state_->value; }
 
     bool await_ready() const noexcept { return !state_ || state_->done; }
     void await_suspend(Routine::Handle routine) { Wait::AsyncDone(state_).await_suspend(routine); }
     T await_resume() const {
-        if constexpr (!std::is_void_v<T>) return *state_->value;
+        if constexpr (!std::is_void_v<T>)
+            return *state_->value;
     }
 
 private:
@@ -70,12 +68,11 @@ public:
     AsyncResult<T> Result() const { return AsyncResult<T>(state_); }
 
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    void SetResult(U value) const {
+    requires(!std::is_void_v<U>) void SetResult(U value) const {
         Deliver([state = state_, v = std::move(value)]() mutable { state->value.emplace(std::move(v)); });
     }
     template <typename U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     void SetResult() const {
         Deliver([state = state_] { state->value.emplace(); });
     }
@@ -84,9 +81,11 @@ private:
     template <typename Fill>
     void Deliver(Fill fill) const {
         const auto queue = queue_.lock();
-        if (!queue) return;
+        if (!queue)
+            return;
         queue->Post([state = state_, fill = std::move(fill)]() mutable {
-            if (state->done) return;
+            if (state->done)
+                return;
             fill();
             state->done = true;
         });

@@ -7,7 +7,8 @@
 namespace engine {
 
 std::int64_t RealClock::NowNanoseconds() const {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -17,12 +18,14 @@ void RealClock::SleepUntil(std::int64_t nanoseconds) {
 }
 
 void ManualClock::Advance(double seconds) {
-    if (!(seconds > 0.0)) return;
+    if (!(seconds > 0.0))
+        return;
     AdvanceNanoseconds(std::llround(seconds * 1e9));
 }
 
 void ManualClock::AdvanceNanoseconds(std::int64_t nanoseconds) {
-    if (nanoseconds > 0) now_ += nanoseconds;
+    if (nanoseconds > 0)
+        now_ += nanoseconds;
 }
 
 }  // namespace engine

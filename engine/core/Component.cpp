@@ -27,20 +27,28 @@ struct ComponentTables {
 
 Component::Component() : gameObject_(detail::PendingOwner()) {
     // Ownership and the lifecycle depend on it: a component outside an object would be unreachable.
-    if (gameObject_ == nullptr) throw std::logic_error("components are made with GameObject::AddComponent");
+    if (gameObject_ == nullptr)
+        throw std::logic_error("components are made with GameObject::AddComponent");
     world_ = &gameObject_->GetWorld();
 }
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return gameObject_->GetTransform();
+}
 
-const std::string& Component::Name() const { return gameObject_->Name(); }
+const std::string& Component::Name() const {
+    return gameObject_->Name();
+}
 
-void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
+void Component::SetName(std::string name) {
+    gameObject_->SetName(std::move(name));
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     GetWorld().SyncComponent(*this);
 }
@@ -52,7 +60,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 RoutineHandle Component::StartRoutine(std::string_view name) {
     if (tables_) {
         for (const auto& [registered, factory] : tables_->routines) {
-            if (registered != name) continue;
+            if (registered != name)
+                continue;
             const auto make = factory;  // the routine may register routines while it starts
             return GetWorld().Routines().Start(*this, make(), std::string(name));
         }
@@ -61,14 +70,21 @@ RoutineHandle Component::StartRoutine(std::string_view name) {
     return {};
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { GetWorld().Routines().Stop(handle, *this); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    GetWorld().Routines().Stop(handle, *this);
+}
 
-void Component::StopRoutine(std::string_view name) { GetWorld().Routines().StopNamed(*this, name); }
+void Component::StopRoutine(std::string_view name) {
+    GetWorld().Routines().StopNamed(*this, name);
+}
 
-void Component::StopAllRoutines() { GetWorld().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    GetWorld().Routines().StopAll(*this);
+}
 
 detail::ComponentTables& Component::Tables() {
-    if (!tables_) tables_ = std::make_unique<detail::ComponentTables>();
+    if (!tables_)
+        tables_ = std::make_unique<detail::ComponentTables>();
     return *tables_;
 }
 
@@ -99,9 +115,11 @@ void Component::AcceptMessage(std::string message, std::function<void()> handler
 }
 
 bool Component::ReceiveMessage(std::string_view message, const std::string& argument) {
-    if (!tables_) return false;
+    if (!tables_)
+        return false;
     for (const auto& [name, handler] : tables_->messages) {
-        if (name != message) continue;
+        if (name != message)
+            continue;
         const auto call = handler;  // the handler may replace its own entry
         call(argument);
         return true;

@@ -20,8 +20,9 @@
 // Construct components only through GameObject::AddComponent; GetGameObject() works in the constructor.
 //
 // Routines (see Routine.h): StartRoutine runs the first step at once and returns a handle; a routine ends
-// silently when its host stops being active and enabled or is destroyed. Starting one on a host that is
-// not active and enabled logs an error and gives an empty handle.
+// silently when its host stops being active and enabled or is destroyed. A host can start routines from
+// its Awake on, while it is enabled on an object active in hierarchy; elsewhere StartRoutine logs an
+// error and gives an empty handle.
 // Messages: AcceptMessage declares a handler for World::SendMessage by name.
 
 #include <functional>
@@ -114,6 +115,7 @@ private:
     bool enabledDispatched_ = false;
     bool started_ = false;
     bool destroyRequested_ = false;
+    bool objectLeaving_ = false;  // a copy of its object's DestroyRequested(), so frame walks read only this
     bool destroying_ = false;
     bool destroyCalled_ = false;
     int listIndex_[3] = {-1, -1, -1};  // places in the world's fixed, update and late-update lists

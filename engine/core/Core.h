@@ -19,12 +19,15 @@
 //
 // A minimal component and test:
 //   struct Spinner : engine::Component {
-//       void Update() override { GetTransform().SetLocalEulerAngles({0, angle += 90 * engine::Time::DeltaTime(), 0}); }
+//       void Update() override {
+//           angle += 90 * engine::Time::DeltaTime();
+//           GetTransform().SetLocalEulerAngles({0, angle, 0});
+//       }
 //       float angle = 0;
 //   };
 //   engine::World world(std::make_shared<engine::ManualClock>());
 //   engine::GameObject::Create("spinner")->AddComponent<Spinner>();
-//   world.Step(0.5);  // Start, then Update with DeltaTime() == 0.5
+//   world.Step(0.25);  // Start, then Update with DeltaTime() == 0.25
 
 #include "engine/core/AsyncResult.h"
 #include "engine/core/Clock.h"

@@ -50,16 +50,19 @@ public:
 
     // An empty handler is not subscribed and gives the empty token.
     EventToken Subscribe(Handler handler) {
-        if (!handler) return {};
+        if (!handler)
+            return {};
         const EventToken token{detail::NextEventTokenId()};
         entries_.push_back({token.id, std::make_shared<Handler>(std::move(handler))});
         return token;
     }
 
     bool Unsubscribe(EventToken token) {
-        if (!token) return false;
+        if (!token)
+            return false;
         for (auto& entry : entries_) {
-            if (entry.id != token.id || !entry.handler) continue;
+            if (entry.id != token.id || !entry.handler)
+                continue;
             entry.handler.reset();
             ++removed_;
             Sweep();
@@ -74,7 +77,8 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             // Hold the handler: it may unsubscribe itself or grow the list while it runs.
             const std::shared_ptr<Handler> handler = entries_[i].handler;
-            if (handler) (*handler)(args...);
+            if (handler)
+                (*handler)(args...);
         }
     }
 
@@ -82,7 +86,8 @@ public:
 
     void Clear() {
         for (auto& entry : entries_) {
-            if (entry.handler) ++removed_;
+            if (entry.handler)
+                ++removed_;
             entry.handler.reset();
         }
         Sweep();
@@ -105,7 +110,8 @@ private:
 
     // Removed entries keep their place while a raise walks the list by index.
     void Sweep() {
-        if (raiseDepth_ > 0 || removed_ == 0) return;
+        if (raiseDepth_ > 0 || removed_ == 0)
+            return;
         std::erase_if(entries_, [](const Entry& e) { return !e.handler; });
         removed_ = 0;
     }

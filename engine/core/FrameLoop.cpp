@@ -12,6 +12,8 @@ bool FrameLoop::RemoveHook(Stage stage, EventToken token) {
     return hooks_[static_cast<std::size_t>(stage)].Unsubscribe(token);
 }
 
-void FrameLoop::RunHooks(Stage stage) { hooks_[static_cast<std::size_t>(stage)].Raise(); }
+void FrameLoop::RunHooks(Stage stage) {
+    hooks_[static_cast<std::size_t>(stage)].Raise();
+}
 
 }  // namespace engine

@@ -26,9 +26,13 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Current().CreateGameObject(std::move(name), parent);
 }
 
-GameObject* GameObject::Find(std::string_view name) { return World::Current().FindGameObject(name); }
+GameObject* GameObject::Find(std::string_view name) {
+    return World::Current().FindGameObject(name);
+}
 
-GameObject* GameObject::FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    return World::Current().FindWithTag(tag);
+}
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     return World::Current().FindGameObjectsWithTag(tag);
@@ -43,7 +47,8 @@ void GameObject::SetLayer(int layer) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     const bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
     GetWorld().ActivityChanged(*this, wasActive);
@@ -52,41 +57,51 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component, unsigned callbacks) {
     Component& added = *component;
     added.callbacks_ = callbacks;
+    added.objectLeaving_ = destroyRequested_;
     components_.push_back(std::move(component));
     GetWorld().ComponentAttached(added);
 }
 
 Component* GameObject::FindOwn(Match match) const {
     for (const auto& c : components_) {
-        if (match(c.get())) return c.get();
+        if (match(c.get()))
+            return c.get();
     }
     return nullptr;
 }
 
 Component* GameObject::FindInTree(Match match, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (!includeInactive && !activeInHierarchy_)
+        return nullptr;
     for (const auto& c : components_) {
-        if (match(c.get())) return c.get();
+        if (match(c.get()))
+            return c.get();
     }
     for (const Transform* child : transform_->children_) {
-        if (Component* found = child->GetGameObject().FindInTree(match, includeInactive)) return found;
+        if (Component* found = child->GetGameObject().FindInTree(match, includeInactive))
+            return found;
     }
     return nullptr;
 }
 
-void GameObject::CollectInTree(Match match, bool includeInactive, const std::function<void(Component*)>& out) const {
-    if (!includeInactive && !activeInHierarchy_) return;
+void GameObject::CollectInTree(Match match, bool includeInactive,
+                               const std::function<void(Component*)>& out) const {
+    if (!includeInactive && !activeInHierarchy_)
+        return;
     for (const auto& c : components_) {
-        if (match(c.get())) out(c.get());
+        if (match(c.get()))
+            out(c.get());
     }
-    for (const Transform* child : transform_->children_) child->GetGameObject().CollectInTree(match, includeInactive, out);
+    for (const Transform* child : transform_->children_)
+        child->GetGameObject().CollectInTree(match, includeInactive, out);
 }
 
 Component* GameObject::FindInParents(Match match, bool includeInactive) const {
     for (const GameObject* object = this; object != nullptr;) {
         if (includeInactive || object->activeInHierarchy_) {
             for (const auto& c : object->components_) {
-                if (match(c.get())) return c.get();
+                if (match(c.get()))
+                    return c.get();
             }
         }
         const Transform* parent = object->transform_->parent_;

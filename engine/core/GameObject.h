@@ -41,7 +41,7 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string_view tag) { tag_ = tag; }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
     // Layers are 0..31; other values are refused with an error line.
@@ -67,7 +67,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get())) result.push_back(found);
+            if (auto* found = dynamic_cast<T*>(c.get()))
+                result.push_back(found);
         }
         return result;
     }
@@ -112,7 +113,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool dormant_ = false;  // being built by a scene or template builder: no callbacks yet
+    bool dormant_ = false;           // being built by a scene or template builder: no callbacks yet
     bool destroyQueued_ = false;     // Destroy was called on this object
     bool destroyRequested_ = false;  // on it or on an ancestor: going at the end of the frame
     bool destroying_ = false;
@@ -138,17 +139,20 @@ constexpr unsigned CallbacksOf() {
     // An override that is not public cannot be inspected; it then counts as present.
     unsigned mask = 0;
     if constexpr (requires { &T::FixedUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= 1u;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            mask |= 1u;
     } else {
         mask |= 1u;
     }
     if constexpr (requires { &T::Update; }) {
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= 2u;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+            mask |= 2u;
     } else {
         mask |= 2u;
     }
     if constexpr (requires { &T::LateUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= 4u;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            mask |= 4u;
     } else {
         mask |= 4u;
     }

@@ -5,7 +5,8 @@
 namespace engine {
 
 void MainThreadQueue::Post(std::function<void()> work) {
-    if (!work) return;
+    if (!work)
+        return;
     const std::lock_guard lock(mutex_);
     pending_.push_back(std::move(work));
 }
@@ -18,11 +19,13 @@ std::size_t MainThreadQueue::Drain() {
     }
     std::size_t next = 0;
     try {
-        for (; next < batch.size(); ++next) batch[next]();
+        for (; next < batch.size(); ++next)
+            batch[next]();
     } catch (...) {
         // Put the untouched rest back in front of anything posted meanwhile.
         const std::lock_guard lock(mutex_);
-        pending_.insert(pending_.begin(), std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(next) + 1),
+        pending_.insert(pending_.begin(),
+                        std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(next) + 1),
                         std::make_move_iterator(batch.end()));
         throw;
     }

@@ -10,20 +10,27 @@ int nextInstanceId = 1;
 
 Object::Object() : handle_(detail::handleTable.Add(this)), instanceId_(nextInstanceId++) {}
 
-Object::Object(World& world) : Object() { world_ = &world; }
+Object::Object(World& world) : Object() {
+    world_ = &world;
+}
 
-Object::~Object() { detail::handleTable.Remove(handle_); }
+Object::~Object() {
+    detail::handleTable.Remove(handle_);
+}
 
 void Object::Destroy(Object* object) {
-    if (object != nullptr) object->GetWorld().Destroy(*object);
+    if (object != nullptr)
+        object->GetWorld().Destroy(*object);
 }
 
 void Object::DestroyImmediate(Object* object) {
-    if (object != nullptr) object->GetWorld().DestroyImmediate(*object);
+    if (object != nullptr)
+        object->GetWorld().DestroyImmediate(*object);
 }
 
 void Object::KeepAcrossSceneLoads(Object* object) {
-    if (object == nullptr) return;
+    if (object == nullptr)
+        return;
     if (auto* component = dynamic_cast<Component*>(object)) {
         object->GetWorld().Scenes().KeepAcrossSceneLoads(component->GetGameObject());
     } else if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
@@ -31,7 +38,9 @@ void Object::KeepAcrossSceneLoads(Object* object) {
     }
 }
 
-GameObject* Object::Instantiate(std::string_view templateName) { return World::Current().Instantiate(templateName); }
+GameObject* Object::Instantiate(std::string_view templateName) {
+    return World::Current().Instantiate(templateName);
+}
 
 GameObject* Object::Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation) {
     return World::Current().Instantiate(templateName, position, rotation);
@@ -49,16 +58,24 @@ GameObject* Object::Instantiate(std::string_view templateName, Vector3 position,
 std::vector<Component*> Object::FindComponents(Match match, bool includeInactive, bool firstOnly) {
     std::vector<Component*> found;
     World::Current().ForEachComponent(includeInactive, [&](Component& c) {
-        if (match(&c)) found.push_back(&c);
+        if (match(&c))
+            found.push_back(&c);
         return !(firstOnly && !found.empty());
     });
     return found;
 }
 
+Component* Object::FindFirstComponent(Match match, bool includeInactive) {
+    const auto found = FindComponents(match, includeInactive, true);
+    return found.empty() ? nullptr : found.front();
+}
+
 Component* Object::FindOnObject(GameObject* object, Match match) {
-    if (object == nullptr) return nullptr;
+    if (object == nullptr)
+        return nullptr;
     for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-        if (match(&object->ComponentAt(i))) return &object->ComponentAt(i);
+        if (match(&object->ComponentAt(i)))
+            return &object->ComponentAt(i);
     }
     return nullptr;
 }

@@ -5,7 +5,7 @@
 //   GetWorld                        the world that owns the object
 //   Destroy(object)                 deferred: OnDisable then OnDestroy and freeing at the end of the frame
 //   DestroyImmediate(object)        the same now; handles read empty at once
-//   Instantiate(templateName, ...)  a copy of a registered template in the current world (see TemplateRegistry)
+//   Instantiate(templateName, ...)  a copy of a template of the current world (see TemplateRegistry.h)
 //   FindObjectOfType<T> ...         searches of the current world's loaded scenes (see World)
 //   KeepAcrossSceneLoads(object)    moves the object's root into the persistent scene
 //
@@ -49,7 +49,8 @@ public:
     // At a world pose, as a root of the active scene.
     static GameObject* Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation);
     // Under `parent`: the template's pose is taken as local, or as world pose when worldPositionStays.
-    static GameObject* Instantiate(std::string_view templateName, Transform* parent, bool worldPositionStays = false);
+    static GameObject* Instantiate(std::string_view templateName, Transform* parent,
+                                   bool worldPositionStays = false);
     // At a world pose under `parent`.
     static GameObject* Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
                                    Transform* parent);
@@ -63,13 +64,13 @@ public:
     // in scene order: loaded scenes, then the persistent scene; roots in hierarchy order; depth first.
     template <typename T>
     static T* FindObjectOfType(bool includeInactive = false) {
-        const auto found = FindComponents(&IsA<T>, includeInactive, true);
-        return found.empty() ? nullptr : static_cast<T*>(found.front());
+        return static_cast<T*>(FindFirstComponent(&IsA<T>, includeInactive));
     }
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> result;
-        for (Component* c : FindComponents(&IsA<T>, includeInactive, false)) result.push_back(static_cast<T*>(c));
+        for (Component* c : FindComponents(&IsA<T>, includeInactive, false))
+            result.push_back(static_cast<T*>(c));
         return result;
     }
     template <typename T>
@@ -93,6 +94,8 @@ private:
     static bool IsA(const Component* component) {
         return dynamic_cast<const T*>(component) != nullptr;
     }
+    // Out of line, so that callers' `FindObjectOfType<T>()->` does not trip the null-dereference warning.
+    static Component* FindFirstComponent(Match match, bool includeInactive);
     static std::vector<Component*> FindComponents(Match match, bool includeInactive, bool firstOnly);
     static Component* FindOnObject(GameObject* object, Match match);
 

@@ -25,12 +25,14 @@ HandleTable::Handle HandleTable::Add(Object* object) {
 }
 
 void HandleTable::Remove(Handle handle) {
-    if (Find(handle) == nullptr) return;
+    if (Find(handle) == nullptr)
+        return;
     Slot& slot = slots_[handle.index];
     slot.object = nullptr;
     --live_;
     // A slot whose generation would wrap is retired rather than reused, so no old handle can match again.
-    if (slot.generation == std::numeric_limits<std::uint32_t>::max()) return;
+    if (slot.generation == std::numeric_limits<std::uint32_t>::max())
+        return;
     ++slot.generation;
     free_.push_back(handle.index);
 }
@@ -38,15 +40,22 @@ void HandleTable::Remove(Handle handle) {
 std::vector<const Object*> HandleTable::LiveObjects() const {
     std::vector<const Object*> result;
     for (const Slot& slot : slots_) {
-        if (slot.object != nullptr) result.push_back(slot.object);
+        if (slot.object != nullptr)
+            result.push_back(slot.object);
     }
     return result;
 }
 
-void ThrowDeadRef() { throw std::logic_error("the object behind this Ref has been destroyed"); }
+void ThrowDeadRef() {
+    throw std::logic_error("the object behind this Ref has been destroyed");
+}
 
-std::uint32_t HandleIndexOf(const Object& object) { return object.handle_.index; }
-std::uint32_t HandleGenerationOf(const Object& object) { return object.handle_.generation; }
+std::uint32_t HandleIndexOf(const Object& object) {
+    return object.handle_.index;
+}
+std::uint32_t HandleGenerationOf(const Object& object) {
+    return object.handle_.generation;
+}
 
 }  // namespace detail
 

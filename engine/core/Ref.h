@@ -38,7 +38,8 @@ public:
     Handle Add(Object* object);
     void Remove(Handle handle);
     Object* Find(Handle handle) const {
-        if (handle.index >= slots_.size()) return nullptr;
+        if (handle.index >= slots_.size())
+            return nullptr;
         const Slot& slot = slots_[handle.index];
         return slot.generation == handle.generation ? slot.object : nullptr;
     }
@@ -74,8 +75,8 @@ public:
         }
     }
     template <typename U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : handle_(other.handle_) {}  // NOLINT: derived to base, like pointers
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : handle_(other.handle_) {}  // NOLINT: derived to base, like pointers
 
     T* Get() const { return static_cast<T*>(detail::handleTable.Find(handle_)); }
     // Throw std::logic_error when the object is gone (check with the bool or Get() first).
@@ -99,7 +100,8 @@ private:
 
     T* Live() const {
         T* object = Get();
-        if (object == nullptr) detail::ThrowDeadRef();
+        if (object == nullptr)
+            detail::ThrowDeadRef();
         return object;
     }
 
@@ -109,7 +111,8 @@ private:
 template <typename To, typename From>
 Ref<To> RefCast(const Ref<From>& from) {
     Ref<To> result;
-    if (dynamic_cast<To*>(from.Get()) != nullptr) result.handle_ = from.handle_;
+    if (dynamic_cast<To*>(from.Get()) != nullptr)
+        result.handle_ = from.handle_;
     return result;
 }
 
@@ -124,5 +127,7 @@ public:
 
 template <typename T>
 struct std::hash<engine::Ref<T>> {
-    std::size_t operator()(const engine::Ref<T>& ref) const noexcept { return std::hash<std::uint64_t>{}(ref.Key()); }
+    std::size_t operator()(const engine::Ref<T>& ref) const noexcept {
+        return std::hash<std::uint64_t>{}(ref.Key());
+    }
 };

@@ -9,8 +9,10 @@ namespace engine {
 namespace {
 
 std::int64_t Microseconds(double seconds) {
-    if (!(seconds > 0.0)) return 0;
-    if (seconds > 1e9) return INT64_MAX / 2;  // "forever", still safe to add to a time stamp
+    if (!(seconds > 0.0))
+        return 0;
+    if (seconds > 1e9)
+        return INT64_MAX / 2;  // "forever", still safe to add to a time stamp
     return std::llround(seconds * 1e6) * 1000;
 }
 
@@ -27,19 +29,22 @@ bool RoutineHandle::IsEmpty() const {
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
-    if (state != nullptr) state->error = std::current_exception();
+    if (state != nullptr)
+        state->error = std::current_exception();
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = std::exchange(other.handle_, {});
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 Wait Wait::ScaledSeconds(double seconds) {
@@ -56,32 +61,32 @@ Wait Wait::RealSeconds(double seconds) {
 
 Wait Wait::Until(std::function<bool()> condition) {
     Wait wait(Kind::Condition);
-    wait.condition_ = std::move(condition);
+    wait.payload_ = std::move(condition);
     return wait;
 }
 
 Wait Wait::RoutineEnd(const RoutineHandle& handle) {
     Wait wait(Kind::RoutineEnd);
-    wait.routine_ = handle.state_;
+    wait.payload_ = handle.state_;
     return wait;
 }
 
 Wait Wait::AsyncDone(std::shared_ptr<detail::AsyncStateBase> state) {
     Wait wait(Kind::AsyncResult);
-    wait.async_ = std::move(state);
+    wait.payload_ = std::move(state);
     return wait;
 }
 
 bool Wait::await_ready() const noexcept {
     switch (kind_) {
         case Kind::RoutineEnd: {
-            const auto target = routine_.lock();
+            const auto target = Awaited().lock();
             return !target || target->finished;
         }
         case Kind::AsyncResult:
-            return !async_ || async_->done;
+            return !Async() || Async()->done;
         case Kind::Condition:
-            return !condition_;  // nothing to wait for
+            return !Condition();  // nothing to wait for
         default:
             return false;
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,18 +28,24 @@ struct AsyncStateBase {
 };
 
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    // Read for every routine in every routines stage: kept together at the front.
     Routine::Handle frame;
     Component* host = nullptr;
-    RoutineScheduler* scheduler = nullptr;
-    std::string name;
-    Wait wait = Wait::NextFrame();
     std::int64_t waitFrame = 0;   // frame in which the current wait began
     std::int64_t deadlineNs = 0;  // for time waits, on the wait's own timeline
-    std::vector<std::weak_ptr<RoutineState>> waiters;  // routines awaiting this one's end
-    std::exception_ptr error;
+    Wait::Kind waitKind = Wait::Kind::NextFrame;
     bool running = false;
     bool finished = false;
     bool stopRequested = false;
+    bool hasPayload = false;  // one of condition, awaited, async below is set
+
+    RoutineScheduler* scheduler = nullptr;
+    std::function<bool()> condition;
+    std::weak_ptr<RoutineState> awaited;
+    std::shared_ptr<AsyncStateBase> async;
+    std::vector<std::weak_ptr<RoutineState>> waiters;  // routines awaiting this one's end
+    std::string name;
+    std::exception_ptr error;
 };
 
 }  // namespace detail
@@ -62,7 +69,7 @@ public:
     void Suspend(detail::RoutineState& state, const Wait& wait);
 
 private:
-    void Step(const std::shared_ptr<detail::RoutineState>& state);
+    void Step(detail::RoutineState& state);
     void Stop(detail::RoutineState& state);
     void Finish(detail::RoutineState& state);
     bool Ready(detail::RoutineState& state) const;
@@ -73,6 +80,7 @@ private:
     const TimeState& time_;
     std::vector<std::shared_ptr<detail::RoutineState>> active_;  // start order; finished ones swept per stage
     std::vector<std::weak_ptr<detail::RoutineState>> wakeList_;
+    std::size_t finishedInList_ = 0;  // finished routines still in active_, swept at the next stage
     bool inStage_ = false;
 };
 

@@ -23,7 +23,8 @@ bool SceneManager::HasScene(std::string_view name) const {
 
 bool SceneManager::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
-        Logger::Error("Scene \"" + std::string(name) + "\" cannot be loaded: no scene of that name is registered");
+        Logger::Error("Scene \"" + std::string(name) +
+                      "\" cannot be loaded: no scene of that name is registered");
         return false;
     }
     pending_ = std::string(name);
@@ -32,7 +33,8 @@ bool SceneManager::LoadScene(std::string_view name) {
 
 void SceneManager::KeepAcrossSceneLoads(GameObject& object) {
     GameObject& root = object.GetTransform().Root().GetGameObject();
-    if (root.scene_ == persistent_.get() || root.destroying_) return;
+    if (root.scene_ == persistent_.get() || root.destroying_)
+        return;
     World& world = root.GetWorld();
     world.Unlink(root);
     persistent_->roots_.push_back(&root);

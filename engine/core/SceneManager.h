@@ -2,8 +2,8 @@
 // The scenes of a world: a registry of scene builders by name, the active scene, the persistent scene.
 //
 //   RegisterScene(name, builder)   builder(scene) creates the scene's objects (GameObject::Create and so on)
-//   LoadScene(name)                single mode, at the end of the current frame (see below); false and an
-//                                  error line for an unknown name
+//   LoadScene(name)                single mode, at the end of the current frame (between frames: of the
+//                                  next one); false and an error line for an unknown name
 //   ActiveScene()                  where new root objects go; a world starts with an empty one, "Untitled"
 //   PersistentScene()              objects kept across scene loads
 //   LoadedScenes()                 the active scene, then the persistent scene: the order searches use

@@ -8,7 +8,9 @@ void TemplateRegistry::Register(std::string name, TemplateBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool TemplateRegistry::Has(std::string_view name) const { return Find(name) != nullptr; }
+bool TemplateRegistry::Has(std::string_view name) const {
+    return Find(name) != nullptr;
+}
 
 const TemplateRegistry::TemplateBuilder* TemplateRegistry::Find(std::string_view name) const {
     const auto it = builders_.find(std::string(name));

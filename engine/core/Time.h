@@ -1,10 +1,11 @@
 #pragma once
 // Frame time of a world, and the static `Time` facade that reads the current world's.
 //
-//   DeltaTime / UnscaledDeltaTime        seconds of this frame, scaled and real (fixed step inside FixedUpdate)
+//   DeltaTime / UnscaledDeltaTime        seconds of this frame, scaled and real (the fixed step inside
+//                                        FixedUpdate)
 //   ScaledTime / UnscaledTime            seconds since the world began, as of this frame's start
 //   RealtimeSinceStartup                 real seconds since the world began, read from the clock now
-//   TimeScale / SetTimeScale             0 freezes scaled time, scaled waits and fixed steps; clamped to [0, 100]
+//   TimeScale / SetTimeScale             0 freezes scaled time, scaled waits and fixed steps; within [0, 100]
 //   FixedDeltaTime / SetFixedDeltaTime   physics step in scaled seconds, default 0.02, at least 0.0001
 //   FrameCount                           frames begun so far (1 during the first frame)
 //   TargetFrameRate                      frames per second the real loop sleeps to; -1 (or 0) = unlimited

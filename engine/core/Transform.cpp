@@ -21,7 +21,8 @@ int IndexIn(const std::vector<T*>& list, const T* item) {
 template <typename T>
 void MoveTo(std::vector<T*>& list, const T* item, int index) {
     const int from = IndexIn(list, item);
-    if (from < 0) return;
+    if (from < 0)
+        return;
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     T* moved = list[static_cast<std::size_t>(from)];
     list.erase(list.begin() + from);
@@ -85,7 +86,8 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
 }
 
 void Transform::UpdateWorld() const {
-    if (!dirty_) return;
+    if (!dirty_)
+        return;
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_ != nullptr) {
         parent_->UpdateWorld();
@@ -100,13 +102,16 @@ void Transform::UpdateWorld() const {
 
 void Transform::MarkDirty() {
     // A dirty transform's descendants are dirty already.
-    if (dirty_) return;
+    if (dirty_)
+        return;
     dirty_ = true;
-    for (Transform* child : children_) child->MarkDirty();
+    for (Transform* child : children_)
+        child->MarkDirty();
 }
 
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_) return true;
+    if (parent == parent_)
+        return true;
     GameObject& object = GetGameObject();
     if (parent != nullptr && parent->IsChildOf(*this)) {
         Logger::Error("\"" + object.Name() + "\" cannot become a child of itself or of its descendant \"" +
@@ -114,7 +119,8 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return false;
     }
     if (object.destroying_ || (parent != nullptr && parent->GetGameObject().destroying_)) {
-        Logger::Error("\"" + object.Name() + "\" cannot be reparented while it or its new parent is being destroyed");
+        Logger::Error("\"" + object.Name() +
+                      "\" cannot be reparented while it or its new parent is being destroyed");
         return false;
     }
     Vector3 worldPosition;
@@ -154,31 +160,36 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform& Transform::Root() {
     Transform* t = this;
-    while (t->parent_ != nullptr) t = t->parent_;
+    while (t->parent_ != nullptr)
+        t = t->parent_;
     return *t;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t != nullptr; t = t->parent_) {
-        if (t == &ancestor) return true;
+        if (t == &ancestor)
+            return true;
     }
     return false;
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
+    if (index < 0 || index >= ChildCount())
+        return nullptr;
     return children_[static_cast<std::size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view childName) const {
     for (Transform* child : children_) {
-        if (child->Name() == childName) return child;
+        if (child->Name() == childName)
+            return child;
     }
     return nullptr;
 }
 
 int Transform::GetSiblingIndex() const {
-    if (parent_ != nullptr) return IndexIn(parent_->children_, this);
+    if (parent_ != nullptr)
+        return IndexIn(parent_->children_, this);
     return IndexIn<GameObject>(GetGameObject().GetScene().roots_, &GetGameObject());
 }
 

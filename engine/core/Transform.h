@@ -3,7 +3,7 @@
 //
 //   Position / LocalPosition, Rotation / LocalRotation   world and parent-relative pose
 //   EulerAngles / LocalEulerAngles                       degrees, in Quaternion.h's convention
-//   LocalScale, LossyScale                               LossyScale is the world scale, approximate under skew
+//   LocalScale, LossyScale                               the world scale is approximate under skew
 //   Parent / SetParent(parent, worldPositionStays)       reparenting keeps the world pose unless told not to
 //   Root, ChildCount, GetChild(i), Find(name)            Find looks at direct children only
 //   GetSiblingIndex / SetSiblingIndex / SetAsFirstSibling / SetAsLastSibling
@@ -47,7 +47,8 @@ public:
 
     Transform* Parent() const { return parent_; }
     // Refused (false) when parent is this transform or one of its descendants, or when either is being
-    // destroyed. A null parent makes the object a root of its current scene. The object becomes the last child.
+    // destroyed. A null parent makes the object a root of its current scene. The object becomes the
+    // last child.
     bool SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& Root();
     bool IsChildOf(const Transform& ancestor) const;  // true for itself too
@@ -64,7 +65,9 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
     Vector3 TransformPoint(Vector3 point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
-    Vector3 InverseTransformPoint(Vector3 point) const { return WorldToLocalMatrix().MultiplyPoint3x4(point); }
+    Vector3 InverseTransformPoint(Vector3 point) const {
+        return WorldToLocalMatrix().MultiplyPoint3x4(point);
+    }
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const {
         return Quaternion::Inverse(Rotation()) * direction;

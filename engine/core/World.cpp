@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -32,7 +33,8 @@ class CurrentScope {
 public:
     explicit CurrentScope(World& world) : previous_(std::exchange(CurrentWorld(), &world)) {}
     ~CurrentScope() {
-        if (IsLive(previous_)) CurrentWorld() = previous_;
+        if (IsLive(previous_))
+            CurrentWorld() = previous_;
     }
     CurrentScope(const CurrentScope&) = delete;
     CurrentScope& operator=(const CurrentScope&) = delete;
@@ -73,33 +75,40 @@ World::~World() {
         const CurrentScope current(*this);
         // Everything gets OnDisable and OnDestroy while the world is whole; objects that those callbacks
         // create are destroyed too, a bounded number of times over.
-        for (int round = 0; round < 16; ++round) {
-            DestroySceneContents(scenes_.ActiveScene());
-            DestroySceneContents(scenes_.PersistentScene());
-            if (objects_.empty()) break;
+        // Whatever is left after that is freed without callbacks.
+        for (int round = 0; round < 16 && !objects_.empty(); ++round) {
+            DestroySceneContents(scenes_.ActiveScene(), 16);
+            DestroySceneContents(scenes_.PersistentScene(), 16);
         }
         destroyQueue_.clear();
         FreeGraveyard();
     }
     auto& worlds = LiveWorlds();
     std::erase(worlds, this);
-    if (CurrentWorld() == this) CurrentWorld() = worlds.empty() ? nullptr : worlds.back();
+    if (CurrentWorld() == this)
+        CurrentWorld() = worlds.empty() ? nullptr : worlds.back();
 }
 
 World& World::Current() {
     World* world = CurrentWorld();
-    if (world == nullptr) throw std::logic_error("no engine world exists");
+    if (world == nullptr)
+        throw std::logic_error("no engine world exists");
     return *world;
 }
 
-World* World::TryCurrent() { return CurrentWorld(); }
+World* World::TryCurrent() {
+    return CurrentWorld();
+}
 
-void World::MakeCurrent() { CurrentWorld() = this; }
+void World::MakeCurrent() {
+    CurrentWorld() = this;
+}
 
 // ---- the frame ----
 
 void World::RunFrame() {
-    if (inFrame_) throw std::logic_error("RunFrame cannot run inside a frame");
+    if (inFrame_)
+        throw std::logic_error("RunFrame cannot run inside a frame");
     struct FrameScope {
         explicit FrameScope(World& w) : world(w), current(w) { world.inFrame_ = true; }
         ~FrameScope() { world.inFrame_ = false; }
@@ -107,26 +116,53 @@ void World::RunFrame() {
         CurrentScope current;
     } frame(*this);
 
-    time_.BeginFrame();                  // read the clock: frame delta, scaled and unscaled time, frame count
-    loop_.RunHooks(Stage::Input);        // poll input
-    RunFixedSteps();                     // physics: per fixed step, FixedUpdate then the physics hooks
-    RunStarts();                         // Start for components enabled since the last pass
-    Walk(kUpdateList, &Component::Update);  // update
-    loop_.RunHooks(Stage::Update);
-    routines_->ResumeReady();            // routines whose waits are over
-    loop_.RunHooks(Stage::Routines);
-    loop_.RunHooks(Stage::Tweens);       // tweens
-    Walk(kLateList, &Component::LateUpdate);  // late update
-    loop_.RunHooks(Stage::LateUpdate);
-    loop_.RunHooks(Stage::Render);       // render
-    EndOfFrame();                        // deferred destruction, a requested scene load, memory reclaimed
-    mainThread_->Drain();                // the main-thread queue
-    loop_.RunHooks(Stage::MainThread);
+    time_.BeginFrame();           // read the clock: frame delta, scaled and unscaled time, frame count
+    RunStage(Stage::Input);       // poll input
+    RunStage(Stage::Physics);     // per fixed step: FixedUpdate, then the physics hooks
+    RunStage(Stage::Update);      // pending Starts, then Update
+    RunStage(Stage::Routines);    // routines whose waits are over
+    RunStage(Stage::Tweens);      // tweens
+    RunStage(Stage::LateUpdate);  // late update
+    RunStage(Stage::Render);      // render
+    RunStage(Stage::EndOfFrame);  // deferred destruction, a requested scene load, memory reclaimed
+    RunStage(Stage::MainThread);  // drain the main-thread queue
+}
+
+void World::RunStage(Stage stage) {
+    switch (stage) {
+        case Stage::Physics:
+            RunFixedSteps();  // runs the physics hooks itself, once per step
+            return;
+        case Stage::Update:
+            RunStarts();
+            Walk(kUpdateList, &Component::Update);
+            break;
+        case Stage::Routines:
+            routines_->ResumeReady();
+            break;
+        case Stage::LateUpdate:
+            Walk(kLateList, &Component::LateUpdate);
+            break;
+        case Stage::EndOfFrame:
+            FlushDestroyQueue();
+            LoadPendingScene();
+            FreeGraveyard();
+            break;
+        case Stage::MainThread:
+            mainThread_->Drain();
+            break;
+        case Stage::Input:
+        case Stage::Tweens:
+        case Stage::Render:
+            break;  // hooks only
+    }
+    loop_.RunHooks(stage);
 }
 
 void World::Step(double seconds) {
     auto* manual = dynamic_cast<ManualClock*>(clock_.get());
-    if (manual == nullptr) throw std::logic_error("World::Step needs a ManualClock");
+    if (manual == nullptr)
+        throw std::logic_error("World::Step needs a ManualClock");
     manual->Advance(seconds);
     RunFrame();
 }
@@ -135,7 +171,8 @@ void World::Run() {
     while (!quitRequested_) {
         RunFrame();
         const int framesPerSecond = time_.TargetFrameRate();
-        if (framesPerSecond > 0) clock_->SleepUntil(time_.FrameStartNanoseconds() + 1'000'000'000 / framesPerSecond);
+        if (framesPerSecond > 0)
+            clock_->SleepUntil(time_.FrameStartNanoseconds() + 1'000'000'000 / framesPerSecond);
     }
     Quit();
 }
@@ -162,7 +199,7 @@ void World::RunStarts() {
         const Ref<Component> ref = startQueue_[i];
         Component* c = ref.Get();
         if (c == nullptr || c->started_ || !c->enabledDispatched_ || c->destroyRequested_ ||
-            c->gameObject_->destroyRequested_) {
+            c->objectLeaving_) {
             continue;  // one that is disabled now is queued again when enabled
         }
         c->started_ = true;
@@ -177,22 +214,17 @@ void World::Walk(List list, void (Component::*callback)()) {
     const std::size_t count = components.size();  // components enabled during the walk wait for the next one
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components[i];
-        if (c == nullptr || !c->started_ || c->destroyRequested_ || c->gameObject_->destroyRequested_) continue;
+        if (c == nullptr || !c->started_ || c->destroyRequested_ || c->objectLeaving_)
+            continue;
         (c->*callback)();
     }
-}
-
-void World::EndOfFrame() {
-    FlushDestroyQueue();
-    LoadPendingScene();
-    FreeGraveyard();
-    loop_.RunHooks(Stage::EndOfFrame);
 }
 
 // ---- application ----
 
 void World::SetPaused(bool paused) {
-    if (paused_ == paused) return;
+    if (paused_ == paused)
+        return;
     paused_ = paused;
     const CurrentScope current(*this);
     DispatchToAwoken([paused](Component& c) { c.OnApplicationPause(paused); });
@@ -200,7 +232,8 @@ void World::SetPaused(bool paused) {
 }
 
 void World::Quit() {
-    if (quitting_) return;
+    if (quitting_)
+        return;
     quitting_ = true;
     quitRequested_ = true;
     const CurrentScope current(*this);
@@ -212,12 +245,14 @@ void World::DispatchToAwoken(const std::function<void(Component&)>& callback) {
     std::vector<Ref<Component>> targets;
     VisitObjects(true, [&](GameObject& object) {
         for (const auto& c : object.components_) {
-            if (c->awoken_ && !c->destroying_) targets.emplace_back(c.get());
+            if (c->awoken_ && !c->destroying_)
+                targets.emplace_back(c.get());
         }
         return true;
     });
     for (const Ref<Component>& ref : targets) {
-        if (Component* c = ref.Get()) callback(*c);
+        if (Component* c = ref.Get())
+            callback(*c);
     }
 }
 
@@ -238,44 +273,56 @@ GameObject& World::NewObject(std::string name, Scene& scene) {
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     if (parent != nullptr && parent->GetGameObject().destroying_) {
-        Logger::Error("\"" + name + "\" is made a root: its parent \"" + parent->Name() + "\" is being destroyed");
+        Logger::Error("\"" + name + "\" is made a root: its parent \"" + parent->Name() +
+                      "\" is being destroyed");
         parent = nullptr;
     }
     GameObject& object = NewObject(std::move(name), scenes_.ActiveScene());
-    if (parent != nullptr) object.GetTransform().SetParent(parent, false);
+    if (parent != nullptr)
+        object.GetTransform().SetParent(parent, false);
     return &object;
 }
 
-World::BuildScope::BuildScope(World& w) : world(w) { ++world.buildDepth_; }
+World::BuildScope::BuildScope(World& w) : world(w) {
+    ++world.buildDepth_;
+}
 
 World::BuildScope::~BuildScope() noexcept(false) {
-    if (--world.buildDepth_ > 0) return;
+    if (--world.buildDepth_ > 0)
+        return;
     const std::vector<Ref<GameObject>> built = std::move(world.built_);
     world.built_.clear();
     // Tops of built trees: roots, or objects placed under something that existed before the build.
     std::vector<Ref<GameObject>> tops;
     for (const auto& ref : built) {
         GameObject* object = ref.Get();
-        if (object == nullptr) continue;
+        if (object == nullptr)
+            continue;
         const Transform* parent = object->GetTransform().Parent();
-        if (parent == nullptr || !parent->GetGameObject().dormant_) tops.push_back(ref);
+        if (parent == nullptr || !parent->GetGameObject().dormant_)
+            tops.push_back(ref);
     }
     for (const auto& ref : built) {
-        if (GameObject* object = ref.Get()) object->dormant_ = false;
+        if (GameObject* object = ref.Get())
+            object->dormant_ = false;
     }
-    if (std::uncaught_exceptions() > 0) return;  // a builder failed: no callbacks on a half-built tree
+    if (std::uncaught_exceptions() > 0)
+        return;  // a builder failed: no callbacks on a half-built tree
     for (const auto& ref : tops) {
-        if (GameObject* object = ref.Get()) world.SyncTree(*object, false);
+        if (GameObject* object = ref.Get())
+            world.SyncTree(*object, false);
     }
 }
 
 void World::ComponentAttached(Component& component) {
-    if (!component.gameObject_->dormant_) SyncComponent(component);
+    if (!component.gameObject_->dormant_)
+        SyncComponent(component);
 }
 
 void World::SyncComponent(Component& c) {
     GameObject& object = *c.gameObject_;
-    if (object.dormant_ || &c == object.transform_) return;
+    if (object.dormant_ || &c == object.transform_)
+        return;
     const auto live = [&] { return object.activeInHierarchy_ && !object.destroying_ && !c.destroying_; };
     if (!c.awoken_ && live()) {
         c.awoken_ = true;
@@ -285,14 +332,24 @@ void World::SyncComponent(Component& c) {
     if (wanted && !c.enabledDispatched_) {
         c.enabledDispatched_ = true;
         Enlist(c);
-        if (!c.started_) startQueue_.emplace_back(&c);
+        if (!c.started_)
+            startQueue_.emplace_back(&c);
         c.OnEnable();
     } else if (!wanted && c.enabledDispatched_) {
         c.enabledDispatched_ = false;
         Delist(c);
         routines_->StopAll(c);
         c.OnDisable();
+    } else if (!wanted && !c.routines_.empty()) {
+        routines_->StopAll(c);  // started in an Awake that left the component disabled or inactive
     }
+}
+
+bool World::CanHostRoutines(const Component& c) const {
+    // From Awake on (a creation step may start routines), while it is, or is about to be, active and enabled.
+    const GameObject& object = *c.gameObject_;
+    return c.awoken_ && c.enabled_ && !c.destroying_ && object.activeInHierarchy_ && !object.dormant_ &&
+           !object.destroying_;
 }
 
 void World::SyncTree(GameObject& top, bool reverse) {
@@ -301,30 +358,40 @@ void World::SyncTree(GameObject& top, bool reverse) {
     CollectTree(top, tree);
     std::vector<Ref<Component>> order;
     for (GameObject* object : tree) {
-        for (const auto& c : object->components_) order.emplace_back(c.get());
+        for (const auto& c : object->components_)
+            order.emplace_back(c.get());
     }
-    if (reverse) std::reverse(order.begin(), order.end());
+    if (reverse)
+        std::reverse(order.begin(), order.end());
     for (const Ref<Component>& ref : order) {
-        if (Component* c = ref.Get()) SyncComponent(*c);
+        if (Component* c = ref.Get())
+            SyncComponent(*c);
     }
 }
 
 void World::RefreshActive(GameObject& object) {
     const Transform* parent = object.transform_->parent_;
-    object.activeInHierarchy_ = object.activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
-    const bool marked = object.destroyQueued_ || (parent != nullptr && parent->GetGameObject().destroyRequested_);
+    object.activeInHierarchy_ =
+        object.activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
+    const bool marked =
+        object.destroyQueued_ || (parent != nullptr && parent->GetGameObject().destroyRequested_);
     object.destroyRequested_ = marked;
-    for (Transform* child : object.transform_->children_) RefreshActive(child->GetGameObject());
+    for (const auto& c : object.components_)
+        c->objectLeaving_ = marked;
+    for (Transform* child : object.transform_->children_)
+        RefreshActive(child->GetGameObject());
 }
 
 void World::ActivityChanged(GameObject& object, bool wasActiveInHierarchy) {
     RefreshActive(object);
-    if (object.activeInHierarchy_ != wasActiveInHierarchy) SyncTree(object, !object.activeInHierarchy_);
+    if (object.activeInHierarchy_ != wasActiveInHierarchy)
+        SyncTree(object, !object.activeInHierarchy_);
 }
 
 void World::Enlist(Component& c) {
     for (int list = 0; list < kListCount; ++list) {
-        if ((c.callbacks_ & (1u << list)) == 0) continue;
+        if ((c.callbacks_ & (1u << list)) == 0)
+            continue;
         c.listIndex_[list] = static_cast<int>(lists_[list].size());
         lists_[list].push_back(&c);
     }
@@ -332,7 +399,8 @@ void World::Enlist(Component& c) {
 
 void World::Delist(Component& c) {
     for (int list = 0; list < kListCount; ++list) {
-        if (c.listIndex_[list] < 0) continue;
+        if (c.listIndex_[list] < 0)
+            continue;
         lists_[list][static_cast<std::size_t>(c.listIndex_[list])] = nullptr;
         c.listIndex_[list] = -1;
         ++holes_[list];
@@ -340,10 +408,12 @@ void World::Delist(Component& c) {
 }
 
 void World::Compact(List list) {
-    if (holes_[list] == 0) return;
+    if (holes_[list] == 0)
+        return;
     std::vector<Component*>& components = lists_[list];
     std::erase(components, nullptr);
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->listIndex_[list] = static_cast<int>(i);
+    for (std::size_t i = 0; i < components.size(); ++i)
+        components[i]->listIndex_[list] = static_cast<int>(i);
     holes_[list] = 0;
 }
 
@@ -351,16 +421,19 @@ void World::Compact(List list) {
 
 void World::Destroy(Object& target) {
     if (auto* object = dynamic_cast<GameObject*>(&target)) {
-        if (object->destroyQueued_ || object->destroying_) return;
+        if (object->destroyQueued_ || object->destroying_)
+            return;
         object->destroyQueued_ = true;
         RefreshActive(*object);  // marks the tree
         destroyQueue_.emplace_back(&target);
     } else if (auto* component = dynamic_cast<Component*>(&target)) {
         if (component == component->gameObject_->transform_) {
-            Logger::Error("A Transform cannot be destroyed on its own; destroy \"" + component->Name() + "\"");
+            Logger::Error("A Transform cannot be destroyed on its own; destroy \"" + component->Name() +
+                          "\"");
             return;
         }
-        if (component->destroyRequested_ || component->destroying_) return;
+        if (component->destroyRequested_ || component->destroying_)
+            return;
         component->destroyRequested_ = true;
         destroyQueue_.emplace_back(&target);
     }
@@ -378,13 +451,15 @@ void World::FlushDestroyQueue() {
     // OnDestroy may destroy more; those go in this same stage.
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         const Ref<Object> ref = destroyQueue_[i];
-        if (Object* target = ref.Get()) DestroyImmediate(*target);
+        if (Object* target = ref.Get())
+            DestroyImmediate(*target);
     }
     destroyQueue_.clear();
 }
 
 void World::DestroyNow(GameObject& top) {
-    if (top.destroying_) return;
+    if (top.destroying_)
+        return;
     std::vector<GameObject*> tree;
     CollectTree(top, tree);
     std::vector<Ref<Component>> order;
@@ -397,11 +472,13 @@ void World::DestroyNow(GameObject& top) {
     }
     std::reverse(order.begin(), order.end());  // children first, last first
     for (const Ref<Component>& ref : order) {
-        if (Component* c = ref.Get()) SyncComponent(*c);
+        if (Component* c = ref.Get())
+            SyncComponent(*c);
     }
     for (const Ref<Component>& ref : order) {
         Component* c = ref.Get();
-        if (c == nullptr || !c->awoken_ || c->destroyCalled_) continue;
+        if (c == nullptr || !c->awoken_ || c->destroyCalled_)
+            continue;
         c->destroyCalled_ = true;
         c->OnDestroy();
     }
@@ -433,7 +510,8 @@ void World::DestroyNow(Component& c) {
         Logger::Error("A Transform cannot be destroyed on its own; destroy \"" + c.Name() + "\"");
         return;
     }
-    if (c.destroying_) return;
+    if (c.destroying_)
+        return;
     c.destroying_ = true;
     SyncComponent(c);
     if (c.awoken_ && !c.destroyCalled_) {
@@ -445,19 +523,21 @@ void World::DestroyNow(Component& c) {
     detail::handleTable.Remove(c.handle_);
     c.handle_ = {};
     auto& components = object.components_;
-    const auto it = std::find_if(components.begin(), components.end(), [&](const auto& p) { return p.get() == &c; });
+    const auto it =
+        std::find_if(components.begin(), components.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != components.end()) {
         graveyard_.push_back(std::move(*it));
         components.erase(it);
     }
 }
 
-void World::DestroySceneContents(Scene& scene) {
+void World::DestroySceneContents(Scene& scene, int maxRounds) {
     // Roots last first; objects made meanwhile as roots of this scene are taken in the next round.
-    while (!scene.roots_.empty()) {
+    for (int round = 0; round < maxRounds && !scene.roots_.empty(); ++round) {
         std::vector<Ref<GameObject>> roots(scene.roots_.rbegin(), scene.roots_.rend());
         for (const auto& ref : roots) {
-            if (GameObject* root = ref.Get()) DestroyNow(*root);
+            if (GameObject* root = ref.Get())
+                DestroyNow(*root);
         }
     }
 }
@@ -481,21 +561,25 @@ void World::Unlink(GameObject& object) {
 
 void World::MoveTreeToScene(GameObject& object, Scene& scene) {
     object.scene_ = &scene;
-    for (Transform* child : object.transform_->children_) MoveTreeToScene(child->GetGameObject(), scene);
+    for (Transform* child : object.transform_->children_)
+        MoveTreeToScene(child->GetGameObject(), scene);
 }
 
 // ---- scenes and templates ----
 
 void World::LoadPendingScene() {
-    if (!scenes_.pending_) return;
+    if (!scenes_.pending_)
+        return;
     const std::string name = std::move(*scenes_.pending_);
     scenes_.pending_.reset();
     const auto it = scenes_.builders_.find(name);
-    if (it == scenes_.builders_.end()) return;
+    if (it == scenes_.builders_.end())
+        return;
     const SceneManager::SceneBuilder builder = it->second;  // the builder may register scenes
     // The new scene is active first, so objects made by OnDestroy during the unload land in it.
-    std::unique_ptr<Scene> old = std::exchange(scenes_.active_, std::unique_ptr<Scene>(new Scene(name, false)));
-    DestroySceneContents(*old);
+    std::unique_ptr<Scene> old =
+        std::exchange(scenes_.active_, std::unique_ptr<Scene>(new Scene(name, false)));
+    DestroySceneContents(*old, std::numeric_limits<int>::max());  // ends: new roots go to the new scene
     old->loaded_ = false;
     {
         const BuildScope build(*this);
@@ -537,9 +621,12 @@ GameObject* World::InstantiateImpl(std::string_view templateName, const Vector3*
         builder(made);
         if (root) {
             Transform& transform = made.GetTransform();
-            if (parent != nullptr) transform.SetParent(parent, worldPositionStays);
-            if (position != nullptr) transform.SetPosition(*position);
-            if (rotation != nullptr) transform.SetRotation(*rotation);
+            if (parent != nullptr)
+                transform.SetParent(parent, worldPositionStays);
+            if (position != nullptr)
+                transform.SetPosition(*position);
+            if (rotation != nullptr)
+                transform.SetRotation(*rotation);
         }
     }
     return root.Get();
@@ -551,16 +638,20 @@ template <typename Visit>
 bool World::VisitObjects(bool includeInactive, Visit&& visit) const {
     // Depth first; a false from visit ends the walk.
     const std::function<bool(GameObject&)> walk = [&](GameObject& object) {
-        if (object.destroying_ || (!includeInactive && !object.activeInHierarchy_)) return true;
-        if (!visit(object)) return false;
+        if (object.destroying_ || (!includeInactive && !object.activeInHierarchy_))
+            return true;
+        if (!visit(object))
+            return false;
         for (Transform* child : object.transform_->children_) {
-            if (!walk(child->GetGameObject())) return false;
+            if (!walk(child->GetGameObject()))
+                return false;
         }
         return true;
     };
     for (Scene* scene : scenes_.LoadedScenes()) {
         for (GameObject* root : scene->roots_) {
-            if (!walk(*root)) return false;
+            if (!walk(*root))
+                return false;
         }
     }
     return true;
@@ -569,7 +660,8 @@ bool World::VisitObjects(bool includeInactive, Visit&& visit) const {
 GameObject* World::FindGameObject(std::string_view name) const {
     GameObject* found = nullptr;
     VisitObjects(false, [&](GameObject& object) {
-        if (object.Name() == name) found = &object;
+        if (object.Name() == name)
+            found = &object;
         return found == nullptr;
     });
     return found;
@@ -578,7 +670,8 @@ GameObject* World::FindGameObject(std::string_view name) const {
 GameObject* World::FindWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
     VisitObjects(false, [&](GameObject& object) {
-        if (object.CompareTag(tag)) found = &object;
+        if (object.CompareTag(tag))
+            found = &object;
         return found == nullptr;
     });
     return found;
@@ -587,7 +680,8 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
     VisitObjects(false, [&](GameObject& object) {
-        if (object.CompareTag(tag)) found.push_back(&object);
+        if (object.CompareTag(tag))
+            found.push_back(&object);
         return true;
     });
     return found;
@@ -596,7 +690,8 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 void World::ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit) const {
     VisitObjects(includeInactive, [&](GameObject& object) {
         for (const auto& c : object.components_) {
-            if (!visit(*c)) return false;
+            if (!visit(*c))
+                return false;
         }
         return true;
     });
@@ -607,25 +702,32 @@ void World::SendMessage(std::string objectName, std::string message, std::string
                        argument = std::move(argument)] { DeliverMessage(objectName, message, argument); });
 }
 
-void World::DeliverMessage(const std::string& objectName, const std::string& message, const std::string& argument) {
+void World::DeliverMessage(const std::string& objectName, const std::string& message,
+                           const std::string& argument) {
     GameObject* object = FindGameObject(objectName);
     if (object == nullptr) {
-        Logger::Warning("Message \"" + message + "\" not delivered: no active object named \"" + objectName + "\"");
+        Logger::Warning("Message \"" + message + "\" not delivered: no active object named \"" + objectName +
+                        "\"");
         return;
     }
     std::vector<Ref<Component>> receivers;
-    for (const auto& c : object->components_) receivers.emplace_back(c.get());
+    for (const auto& c : object->components_)
+        receivers.emplace_back(c.get());
     bool received = false;
     for (const Ref<Component>& ref : receivers) {
-        if (Component* c = ref.Get()) received = c->ReceiveMessage(message, argument) || received;
+        if (Component* c = ref.Get())
+            received = c->ReceiveMessage(message, argument) || received;
     }
-    if (!received) Logger::Warning("Message \"" + message + "\" has no receiver on \"" + objectName + "\"");
+    if (!received)
+        Logger::Warning("Message \"" + message + "\" has no receiver on \"" + objectName + "\"");
 }
 
 }  // namespace engine
 
 namespace engine::detail {
 
-std::weak_ptr<MainThreadQueue> CurrentMainThreadQueue() { return World::Current().MainThreadPtr(); }
+std::weak_ptr<MainThreadQueue> CurrentMainThreadQueue() {
+    return World::Current().MainThreadPtr();
+}
 
 }  // namespace engine::detail

@@ -86,7 +86,8 @@ public:
     Event<bool> Paused;  // after the components' OnApplicationPause, so a save here sees what they wrote
     Event<> Quitting;    // after the components' OnApplicationQuit
 
-    // A parent that is being destroyed is refused (error line); the object is then a root of the active scene.
+    // A parent that is being destroyed is refused (error line): the object is then a root of the
+    // active scene.
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
     void Destroy(Object& object);
     void DestroyImmediate(Object& object);
@@ -94,7 +95,8 @@ public:
     // The forms of Object::Instantiate; nullptr (and an error line) for an unknown template.
     GameObject* Instantiate(std::string_view templateName);
     GameObject* Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation);
-    GameObject* Instantiate(std::string_view templateName, Transform* parent, bool worldPositionStays = false);
+    GameObject* Instantiate(std::string_view templateName, Transform* parent,
+                            bool worldPositionStays = false);
     GameObject* Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
                             Transform* parent);
 
@@ -117,6 +119,7 @@ private:
     friend class Component;
     friend class Transform;
     friend class SceneManager;
+    friend class RoutineScheduler;
 
     enum List { kFixedList, kUpdateList, kLateList, kListCount };
 
@@ -140,18 +143,20 @@ private:
     void Walk(List list, void (Component::*callback)());
     void RunStarts();
     void RunFixedSteps();
-    void EndOfFrame();
+    void RunStage(Stage stage);
     void FlushDestroyQueue();
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
-    void DestroySceneContents(Scene& scene);
+    void DestroySceneContents(Scene& scene, int maxRounds);
+    bool CanHostRoutines(const Component& component) const;
     void LoadPendingScene();
     void FreeGraveyard();
     void Unlink(GameObject& object);
     void MoveTreeToScene(GameObject& object, Scene& scene);
-    GameObject* InstantiateImpl(std::string_view templateName, const Vector3* position, const Quaternion* rotation,
-                                Transform* parent, bool worldPositionStays);
-    void DeliverMessage(const std::string& objectName, const std::string& message, const std::string& argument);
+    GameObject* InstantiateImpl(std::string_view templateName, const Vector3* position,
+                                const Quaternion* rotation, Transform* parent, bool worldPositionStays);
+    void DeliverMessage(const std::string& objectName, const std::string& message,
+                        const std::string& argument);
     void DispatchToAwoken(const std::function<void(Component&)>& callback);
     template <typename Visit>
     bool VisitObjects(bool includeInactive, Visit&& visit) const;

@@ -2,7 +2,7 @@
 // A box collider: a box of Size() around Center(), both in the object's local space.
 //
 //   Center / SetCenter   default (0, 0, 0)
-//   Size / SetSize       edge lengths, default (1, 1, 1)
+//   Size / SetSize       edge lengths, default (1, 1, 1); a zero edge makes a flat box, hit from both sides
 //   Bounds()             world box around the eight corners mapped by the transform's local-to-world matrix
 
 #include "engine/math/Vector3.h"
@@ -18,6 +18,9 @@ public:
     void SetSize(Vector3 size) { size_ = size; }
 
     engine::Bounds Bounds() const override;
+
+protected:
+    bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const override;
 
 private:
     Vector3 center_;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderRegistry.h"
 
 namespace engine {
 namespace {
@@ -19,6 +23,36 @@ Settings& Current() {
 }
 
 }  // namespace
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hit) {
+    if (hit != nullptr) *hit = RaycastHit{};
+    const World* world = World::TryCurrent();
+    const Vector3 unit = direction.Normalized();
+    if (world == nullptr || unit == Vector3::Zero() || !(maxDistance >= 0.0f)) return false;
+
+    const Ray ray(origin, unit);
+    const auto mask = static_cast<unsigned>(layerMask);
+    RaycastHit best;
+    float bestDistance = maxDistance;
+    bool found = false;
+    for (const Collider* collider : ColliderRegistry::All()) {
+        if (&collider->GetWorld() != world) continue;
+        if (((mask >> collider->GetGameObject().Layer()) & 1u) == 0) continue;
+        RaycastHit candidate;
+        // Each collider searches only nearer than the best hit so far.
+        if (!collider->Raycast(ray, bestDistance, &candidate)) continue;
+        if (found && !(candidate.distance < bestDistance)) continue;
+        best = candidate;
+        bestDistance = candidate.distance;
+        found = true;
+    }
+    if (found && hit != nullptr) *hit = best;
+    return found;
+}
+
+bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit* hit) {
+    return Raycast(ray.origin, ray.direction, maxDistance, layerMask, hit);
+}
 
 Vector3 Physics::Gravity() {
     return Current().gravity;

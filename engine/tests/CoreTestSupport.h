@@ -27,7 +27,8 @@ public:
     explicit Probe(Journal& journal, std::string label = {})
         : journal_(journal), label_(label.empty() ? GetGameObject().Name() : std::move(label)) {}
 
-    std::function<void()> onAwake, onEnable, onStart, onFixedUpdate, onUpdate, onLateUpdate, onDisable, onDestroy;
+    std::function<void()> onAwake, onEnable, onStart, onFixedUpdate, onUpdate, onLateUpdate, onDisable,
+        onDestroy;
 
     void Awake() override { Note("Awake", onAwake); }
     void OnEnable() override { Note("OnEnable", onEnable); }

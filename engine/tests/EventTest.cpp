@@ -13,7 +13,8 @@ namespace {
 TEST(Event, CallsSubscribersInOrderUntilTheyUnsubscribe) {
     Event<int, const std::string&> event;
     std::vector<std::string> calls;
-    const EventToken a = event.Subscribe([&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); });
+    const EventToken a =
+        event.Subscribe([&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); });
     event.Subscribe([&](int n, const std::string& s) { calls.push_back("b" + std::to_string(n) + s); });
     EXPECT_FALSE(event.Subscribe(nullptr));
     event.Raise(1, "x");
@@ -37,7 +38,7 @@ TEST(Event, ARaiseWalksTheSubscribersItStartedWith) {
     event.Subscribe([&] {
         calls.push_back("first");
         event.Subscribe([&] { calls.push_back("added"); });  // waits for the next raise
-        event.Unsubscribe(victim);                          // not yet called: skipped
+        event.Unsubscribe(victim);                           // not yet called: skipped
     });
     self = event.Subscribe([&] {
         calls.push_back("self");
@@ -56,11 +57,13 @@ TEST(Event, NestedRaisesAndClearDuringARaise) {
     std::vector<int> calls;
     event.Subscribe([&](int depth) {
         calls.push_back(depth);
-        if (depth == 0) event.Raise(1);
+        if (depth == 0)
+            event.Raise(1);
     });
     event.Subscribe([&](int depth) {
         calls.push_back(10 + depth);
-        if (depth == 1) event.Clear();
+        if (depth == 1)
+            event.Clear();
     });
     event.Raise(0);
     EXPECT_EQ(calls, (std::vector<int>{0, 1, 11}));  // the outer raise's second call was cleared away

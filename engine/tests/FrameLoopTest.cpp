@@ -22,7 +22,8 @@ TEST_F(FrameLoop, FixedStepsComeFromAnAccumulatorOfScaledTime) {
         double frame;
         float timeScale;
         int steps;  // fixed step 0.02 s
-    } frames[] = {{0.01, 1, 0}, {0.01, 1, 1}, {0.05, 1, 2}, {0.03, 1, 2}, {0.1, 0, 0}, {0.1, 0.5f, 2}, {0.01, 1, 1}};
+    } frames[] = {{0.01, 1, 0}, {0.01, 1, 1},   {0.05, 1, 2}, {0.03, 1, 2},
+                  {0.1, 0, 0},  {0.1, 0.5f, 2}, {0.01, 1, 1}};
     for (const auto& f : frames) {
         world.GetTime().SetTimeScale(f.timeScale);
         steps = 0;
@@ -69,9 +70,13 @@ TEST_F(FrameLoop, StagesRunInTheirOrderWithHooksAfterTheEnginesWork) {
     Probe* probe = MakeProbe("p");
     world.Step(0.02);
     journal.Take();
-    for (const auto& [stage, name] : std::vector<std::pair<Stage, std::string>>{
-             {Stage::Input, "input"}, {Stage::Physics, "physics"}, {Stage::Tweens, "tweens"},
-             {Stage::Render, "render"}, {Stage::EndOfFrame, "end"}, {Stage::MainThread, "queue-hook"}}) {
+    for (const auto& [stage, name] :
+         std::vector<std::pair<Stage, std::string>>{{Stage::Input, "input"},
+                                                    {Stage::Physics, "physics"},
+                                                    {Stage::Tweens, "tweens"},
+                                                    {Stage::Render, "render"},
+                                                    {Stage::EndOfFrame, "end"},
+                                                    {Stage::MainThread, "queue-hook"}}) {
         world.Loop().AddHook(stage, [this, label = name] { journal.Add(label); });
     }
     auto routine = [](Journal& j) -> engine::Routine {
@@ -83,8 +88,9 @@ TEST_F(FrameLoop, StagesRunInTheirOrderWithHooksAfterTheEnginesWork) {
     world.MainThread().Post([&] { journal.Add("queued"); });
 
     world.Step(0.02);
-    EXPECT_EQ(journal.Take(), (Lines{"input", "p:FixedUpdate", "physics", "p:Update", "routine", "tweens", "p:LateUpdate",
-                                     "render", "p:OnDisable", "p:OnDestroy", "end", "queued", "queue-hook"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"input", "p:FixedUpdate", "physics", "p:Update", "routine", "tweens", "p:LateUpdate",
+                     "render", "p:OnDisable", "p:OnDestroy", "end", "queued", "queue-hook"}));
 }
 
 TEST_F(FrameLoop, HooksCanBeRemovedEvenWhileHooksRun) {
@@ -102,7 +108,8 @@ TEST_F(FrameLoop, RunLoopsUntilAQuitRequestThenQuitsWithEveryObjectAlive) {
     Time::SetTargetFrameRate(60);  // the manual clock does not sleep
     probe->onUpdate = [&] {
         clock->Advance(0.1);
-        if (Time::FrameCount() == 3) world.RequestQuit();
+        if (Time::FrameCount() == 3)
+            world.RequestQuit();
     };
     world.Run();
     EXPECT_EQ(Time::FrameCount(), 3);

@@ -46,7 +46,8 @@ TEST_F(Lifecycle, InactiveObjectsAndDisabledComponentsWaitForActivation) {
     object->SetActive(true);
     probe->SetEnabled(true);
     world.Step(0.1);
-    EXPECT_EQ(journal.Take(), (Lines{"a:OnDisable", "a:OnEnable", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"a:OnDisable", "a:OnEnable", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
 }
 
 TEST_F(Lifecycle, WalksRunParentFirstOnActivationAndInExactReverseOnDeactivationAndDestruction) {
@@ -62,10 +63,11 @@ TEST_F(Lifecycle, WalksRunParentFirstOnActivationAndInExactReverseOnDeactivation
     ASSERT_TRUE(journal.Take().empty());
 
     p->SetActive(true);
-    EXPECT_EQ(journal.Take(), (Lines{"p1:Awake", "p1:OnEnable", "p2:Awake", "p2:OnEnable", "a:Awake", "a:OnEnable",
-                                     "a1:Awake", "a1:OnEnable", "b:Awake", "b:OnEnable"}));
+    EXPECT_EQ(journal.Take(), (Lines{"p1:Awake", "p1:OnEnable", "p2:Awake", "p2:OnEnable", "a:Awake",
+                                     "a:OnEnable", "a1:Awake", "a1:OnEnable", "b:Awake", "b:OnEnable"}));
     p->SetActive(false);
-    EXPECT_EQ(journal.Take(), (Lines{"b:OnDisable", "a1:OnDisable", "a:OnDisable", "p2:OnDisable", "p1:OnDisable"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"b:OnDisable", "a1:OnDisable", "a:OnDisable", "p2:OnDisable", "p1:OnDisable"}));
     p->SetActive(true);
     journal.Take();
 
@@ -104,7 +106,8 @@ TEST_F(Lifecycle, TreeEditsDuringAWalkAreSafe) {
     parent->onEnable = nullptr;
     added->onDisable = [&] { engine::Object::DestroyImmediate(later); };
     p->SetActive(false);
-    EXPECT_EQ(journal.Take(), (Lines{"added:OnDisable", "later:OnDisable", "later:OnDestroy", "p:OnDisable"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"added:OnDisable", "later:OnDisable", "later:OnDestroy", "p:OnDisable"}));
     EXPECT_EQ(p->GetTransform().ChildCount(), 1);
 }
 
@@ -118,11 +121,12 @@ TEST_F(Lifecycle, ComponentsAddedDuringAFrameStartBeforeTheirFirstUpdateInTheNex
         spawner->onUpdate = nullptr;
     };
     world.Step(0.1);
-    EXPECT_EQ(journal.Take(), (Lines{"spawner:FixedUpdate", "spawner:Update", "spawned:Awake", "spawned:OnEnable",
-                                     "spawner:LateUpdate"}));
+    EXPECT_EQ(journal.Take(), (Lines{"spawner:FixedUpdate", "spawner:Update", "spawned:Awake",
+                                     "spawned:OnEnable", "spawner:LateUpdate"}));
     world.Step(0.1);
-    EXPECT_EQ(journal.Take(), (Lines{"spawned:Start", "spawner:FixedUpdate", "spawned:FixedUpdate", "spawner:Update",
-                                     "spawned:Update", "spawner:LateUpdate", "spawned:LateUpdate"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"spawned:Start", "spawner:FixedUpdate", "spawned:FixedUpdate", "spawner:Update",
+                     "spawned:Update", "spawner:LateUpdate", "spawned:LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DeferredDestroyStopsCallbacksAtOnceAndFreesAtTheEndOfTheFrame) {
@@ -139,8 +143,9 @@ TEST_F(Lifecycle, DeferredDestroyStopsCallbacksAtOnceAndFreesAtTheEndOfTheFrame)
         EXPECT_TRUE(object->DestroyRequested());
     };
     world.Step(0.1);
-    EXPECT_EQ(journal.Take(), (Lines{"first:FixedUpdate", "second:FixedUpdate", "first:Update", "second:OnDisable",
-                                     "first:OnDisable", "second:OnDestroy", "first:OnDestroy"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"first:FixedUpdate", "second:FixedUpdate", "first:Update", "second:OnDisable",
+                     "first:OnDisable", "second:OnDestroy", "first:OnDestroy"}));
     EXPECT_FALSE(ref);
 }
 
@@ -172,8 +177,8 @@ TEST_F(Lifecycle, AComponentMayDestroyItsOwnObjectImmediatelyInsideItsCallback) 
         EXPECT_EQ(probe->Label(), "self");  // memory lives until the end of the frame
     };
     world.Step(0.1);
-    EXPECT_EQ(journal.Take(), (Lines{"self:Awake", "self:OnEnable", "self:Start", "self:FixedUpdate", "self:Update",
-                                     "self:OnDisable", "self:OnDestroy"}));
+    EXPECT_EQ(journal.Take(), (Lines{"self:Awake", "self:OnEnable", "self:Start", "self:FixedUpdate",
+                                     "self:Update", "self:OnDisable", "self:OnDestroy"}));
     world.Step(0.1);
     EXPECT_TRUE(journal.Take().empty());
 }
@@ -197,7 +202,8 @@ TEST_F(Lifecycle, PauseAndQuitReachEveryAwokenComponentWhileAllObjectsLive) {
     journal.Take();
 
     std::vector<std::string> order;
-    world.Paused.Subscribe([&](bool paused) { order.push_back(std::string("event:") + (paused ? "paused" : "resumed")); });
+    world.Paused.Subscribe(
+        [&](bool paused) { order.push_back(std::string("event:") + (paused ? "paused" : "resumed")); });
     world.SetPaused(true);
     world.SetPaused(true);  // no change, no dispatch
     world.SetPaused(false);
@@ -232,8 +238,8 @@ TEST(WorldTeardown, DestroysEverythingWithCallbacksAndLeavesNoHandleAlive) {
         EXPECT_GT(engine::ObjectRegistry::LiveCount(), before);
     }
     EXPECT_EQ(staticEvent.SubscriberCount(), 0u);
-    EXPECT_EQ(engine::ObjectRegistry::LiveCount(), before) << ::testing::PrintToString(
-        engine::ObjectRegistry::DescribeLive());
+    EXPECT_EQ(engine::ObjectRegistry::LiveCount(), before)
+        << ::testing::PrintToString(engine::ObjectRegistry::DescribeLive());
     EXPECT_EQ(journal.lines.back(), "listener:OnDestroy");
 }
 

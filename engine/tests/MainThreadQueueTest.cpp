@@ -14,15 +14,18 @@ TEST(MainThreadQueue, RunsWhatThreadsPostedInPostingOrderAtTheDrain) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&queue, &seen, t] {
-            for (int i = 0; i < 500; ++i) queue.Post([&seen, t, i] { seen[static_cast<std::size_t>(t)].push_back(i); });
+            for (int i = 0; i < 500; ++i)
+                queue.Post([&seen, t, i] { seen[static_cast<std::size_t>(t)].push_back(i); });
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     EXPECT_EQ(queue.PendingCount(), 2000u);
     EXPECT_EQ(queue.Drain(), 2000u);
     for (const auto& perThread : seen) {
         ASSERT_EQ(perThread.size(), 500u);
-        for (int i = 0; i < 500; ++i) EXPECT_EQ(perThread[static_cast<std::size_t>(i)], i);
+        for (int i = 0; i < 500; ++i)
+            EXPECT_EQ(perThread[static_cast<std::size_t>(i)], i);
     }
 }
 

@@ -41,15 +41,20 @@ TEST_F(Handles, ReadTheObjectUntilItsDestructionAndEmptyAfterwards) {
 
 TEST_F(Handles, NeverReachAnObjectThatReusedTheirSlot) {
     std::vector<Ref<GameObject>> old;
-    for (int i = 0; i < 8; ++i) old.emplace_back(Make("old"));
-    for (auto& ref : old) engine::Object::DestroyImmediate(ref.Get());
+    for (int i = 0; i < 8; ++i)
+        old.emplace_back(Make("old"));
+    for (auto& ref : old)
+        engine::Object::DestroyImmediate(ref.Get());
     std::vector<Ref<GameObject>> fresh;
-    for (int i = 0; i < 8; ++i) fresh.emplace_back(Make("fresh"));  // the freed slots are taken again
+    for (int i = 0; i < 8; ++i)
+        fresh.emplace_back(Make("fresh"));  // the freed slots are taken again
     for (const auto& ref : old) {
         EXPECT_FALSE(ref);
-        for (const auto& other : fresh) EXPECT_FALSE(ref == other);
+        for (const auto& other : fresh)
+            EXPECT_FALSE(ref == other);
     }
-    for (const auto& ref : fresh) EXPECT_EQ(ref->Name(), "fresh");
+    for (const auto& ref : fresh)
+        EXPECT_EQ(ref->Name(), "fresh");
 }
 
 TEST_F(Handles, CompareByIdentityConvertLikePointersAndHash) {

@@ -33,7 +33,8 @@ protected:
 
     bool FrameDestroyed() const { return alive.use_count() == 1; }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(0.1);
+        for (int i = 0; i < count; ++i)
+            world.Step(0.1);
     }
 };
 
@@ -80,8 +81,10 @@ TEST_F(Routines, TimedWaitsEndInTheExactFrameOnTheManualClock) {
         engine::World fresh(std::make_shared<engine::ManualClock>());
         fresh.GetTime().SetTimeScale(c.timeScale);
         std::int64_t resumedAt = -1;
-        fresh.CreateGameObject("h")->AddComponent<Host>()->StartRoutine(WaitThenNote(c.wait, resumedAt, alive));
-        for (int i = 0; i < 30 && resumedAt < 0; ++i) fresh.Step(0.1);
+        fresh.CreateGameObject("h")->AddComponent<Host>()->StartRoutine(
+            WaitThenNote(c.wait, resumedAt, alive));
+        for (int i = 0; i < 30 && resumedAt < 0; ++i)
+            fresh.Step(0.1);
         EXPECT_EQ(resumedAt, c.frame);
     }
     world.MakeCurrent();
@@ -103,9 +106,10 @@ TEST_F(Routines, ANextFrameWaitBegunDuringUpdateEndsInTheFollowingFrame) {
 
 TEST_F(Routines, StopByHandleEndsTheRoutineAndDestroysItsFrame) {
     std::int64_t resumedAt = -1;
-    const RoutineHandle handle = host->StartRoutine(WaitThenNote(engine::WaitForSeconds(0.2), resumedAt, alive));
+    const RoutineHandle handle =
+        host->StartRoutine(WaitThenNote(engine::WaitForSeconds(0.2), resumedAt, alive));
     Host* other = Make("other")->AddComponent<Host>();
-    other->StopRoutine(handle);  // not its routine
+    other->StopRoutine(handle);          // not its routine
     host->StopRoutine(RoutineHandle());  // an empty handle does nothing
     EXPECT_TRUE(handle.IsRunning());
 
@@ -133,7 +137,8 @@ TEST_F(Routines, EndSilentlyWhenTheHostIsDisabledDeactivatedOrDestroyed) {
         Host* h = Make("h", Make("parent"))->AddComponent<Host>();
         std::int64_t resumedAt = -1;
         auto token = std::make_shared<int>(0);
-        const RoutineHandle handle = h->StartRoutine(WaitThenNote(engine::WaitForNextFrame(), resumedAt, token));
+        const RoutineHandle handle =
+            h->StartRoutine(WaitThenNote(engine::WaitForNextFrame(), resumedAt, token));
         c.end(*h);
         world.Step(0.1);
         EXPECT_FALSE(handle.IsRunning());
@@ -147,6 +152,26 @@ TEST_F(Routines, EndSilentlyWhenTheHostIsDisabledDeactivatedOrDestroyed) {
     EXPECT_TRUE(host->StartRoutine(WaitThenNote(engine::WaitForNextFrame(), resumedAt, alive)).IsEmpty());
     EXPECT_TRUE(FrameDestroyed());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "not active and enabled"));
+}
+
+TEST_F(Routines, ACreationStepMayStartRoutinesThatEndIfItLeavesTheHostDisabled) {
+    std::int64_t keptAt = -1;
+    std::int64_t droppedAt = -1;
+    auto dropped = std::make_shared<int>(0);
+    engine::GameObject* object = Make("made");
+    object->SetActive(false);
+    Probe* keeps = object->AddComponent<Probe>(journal, "keeps");
+    Probe* drops = object->AddComponent<Probe>(journal, "drops");
+    keeps->onAwake = [&] { keeps->StartRoutine(WaitThenNote(engine::WaitForNextFrame(), keptAt, alive)); };
+    drops->onAwake = [&] {
+        drops->StartRoutine(WaitThenNote(engine::WaitForNextFrame(), droppedAt, dropped));
+        drops->SetEnabled(false);
+    };
+    object->SetActive(true);
+    EXPECT_EQ(dropped.use_count(), 1);
+    world.Step(0.1);
+    EXPECT_EQ(keptAt, 1);
+    EXPECT_EQ(droppedAt, -1);
 }
 
 Routine Parent(Host& host, std::int64_t& childEnded, std::int64_t& parentResumed, RoutineHandle& child,
@@ -175,7 +200,8 @@ TEST_F(Routines, AwaitingAnotherRoutineResumesInTheStageItEnds) {
     std::int64_t parentResumed2 = -1;
     RoutineHandle child2;
     auto alive2 = std::make_shared<int>(0);
-    const RoutineHandle parent2 = host->StartRoutine(Parent(*host, childEnded2, parentResumed2, child2, alive2));
+    const RoutineHandle parent2 =
+        host->StartRoutine(Parent(*host, childEnded2, parentResumed2, child2, alive2));
     host->StopRoutine(parent2);
     EXPECT_EQ(alive2.use_count(), 1);
     EXPECT_TRUE(child2.IsRunning());
@@ -200,7 +226,8 @@ TEST_F(Routines, AwaitingAnotherRoutineResumesInTheStageItEnds) {
 }
 
 Routine Chain(Host& host, std::vector<Routine> steps, std::int64_t& doneAt) {
-    for (Routine& step : steps) co_await host.StartRoutine(std::move(step));
+    for (Routine& step : steps)
+        co_await host.StartRoutine(std::move(step));
     doneAt = Time::FrameCount();
 }
 

@@ -52,8 +52,8 @@ TEST_F(Scenes, LoadingReplacesEverythingButKeptObjectsAtTheEndOfTheFrame) {
     EXPECT_TRUE(GameObject::Find("finder")->GetComponent<PeerFinder>()->peerFound);
 
     world.Step(0.1);
-    EXPECT_EQ(journal.Take(), (Lines{"game:Start", "kept:FixedUpdate", "game:FixedUpdate", "kept:Update", "game:Update",
-                                     "kept:LateUpdate", "game:LateUpdate"}));
+    EXPECT_EQ(journal.Take(), (Lines{"game:Start", "kept:FixedUpdate", "game:FixedUpdate", "kept:Update",
+                                     "game:Update", "kept:LateUpdate", "game:LateUpdate"}));
 }
 
 TEST_F(Scenes, AnUnknownSceneIsRefusedAndTheLastRequestOfAFrameWins) {
@@ -126,9 +126,17 @@ TEST_F(Templates, InstantiateAtEachPoseForm) {
     } cases[] = {
         {"own pose", engine::Object::Instantiate("Prefabs/Band"), {1, 0, 0}, nullptr},
         {"world pose", engine::Object::Instantiate("Prefabs/Band", {5, 5, 5}, turn), {5, 5, 5}, nullptr},
-        {"under parent, pose as local", engine::Object::Instantiate("Prefabs/Band", parent), {2, 0, 10}, parent},
-        {"under parent, pose as world", engine::Object::Instantiate("Prefabs/Band", parent, true), {1, 0, 0}, parent},
-        {"world pose under parent", engine::Object::Instantiate("Prefabs/Band", {3, 3, 3}, turn, parent), {3, 3, 3},
+        {"under parent, pose as local",
+         engine::Object::Instantiate("Prefabs/Band", parent),
+         {2, 0, 10},
+         parent},
+        {"under parent, pose as world",
+         engine::Object::Instantiate("Prefabs/Band", parent, true),
+         {1, 0, 0},
+         parent},
+        {"world pose under parent",
+         engine::Object::Instantiate("Prefabs/Band", {3, 3, 3}, turn, parent),
+         {3, 3, 3},
          parent},
     };
     for (const auto& c : cases) {
@@ -139,7 +147,8 @@ TEST_F(Templates, InstantiateAtEachPoseForm) {
         const Vector3 at = c.made->GetTransform().Position();
         EXPECT_NEAR(Vector3::Distance(at, c.position), 0.0f, 1e-4f);
         // Awake ran once the copy was placed.
-        EXPECT_NEAR(Vector3::Distance(c.made->GetComponent<TemplateProbe>()->awakePosition, c.position), 0.0f, 1e-4f);
+        EXPECT_NEAR(Vector3::Distance(c.made->GetComponent<TemplateProbe>()->awakePosition, c.position), 0.0f,
+                    1e-4f);
         EXPECT_EQ(c.made->GetTransform().ChildCount(), 1);
     }
     EXPECT_NEAR(Vector3::Distance(cases[1].made->GetTransform().Forward(), {1, 0, 0}), 0.0f, 1e-5f);
@@ -161,6 +170,23 @@ TEST_F(Templates, AnInactiveTemplateGivesAnInactiveCopyThatAwakesOnActivation) {
     EXPECT_TRUE(journal.Take().empty());
     copy->SetActive(true);
     EXPECT_EQ(journal.Take(), (Lines{"hidden:Awake", "hidden:OnEnable"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Templates, CopiesMadeWhileASceneIsBuiltAwakeOnlyOnceTheWholeSceneIsPlaced) {
+    world.Scenes().RegisterScene("Nested", [](Scene&) {
+        GameObject* holder = GameObject::Create("holder");
+        engine::Object::Instantiate("Prefabs/Band", &holder->GetTransform());
+        holder->GetTransform().SetLocalPosition({0, 0, 10});  // moved after the copy was made
+    });
+    world.Scenes().LoadScene("Nested");
+    world.Step(0.1);
+    const auto* band = engine::Object::FindObjectOfType<TemplateProbe>();
+    ASSERT_NE(band, nullptr);
+    EXPECT_NEAR(Vector3::Distance(band->awakePosition, {1, 0, 10}), 0.0f, 1e-4f);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ public:
 
 std::vector<int> Ids(const std::vector<Marker*>& markers) {
     std::vector<int> ids;
-    for (const Marker* m : markers) ids.push_back(m->id);
+    for (const Marker* m : markers)
+        ids.push_back(m->id);
     return ids;
 }
 
@@ -61,7 +62,8 @@ TEST_F(Searches, WorldSearchesFollowSceneOrderAndSkipInactiveObjectsUnlessAsked)
     EXPECT_EQ(GameObject::Find("p")->Name(), "p");
     EXPECT_EQ(GameObject::FindWithTag("Player")->Name(), "r3");
     std::vector<std::string> tagged;
-    for (GameObject* g : GameObject::FindGameObjectsWithTag("Player")) tagged.push_back(g->Name());
+    for (GameObject* g : GameObject::FindGameObjectsWithTag("Player"))
+        tagged.push_back(g->Name());
     EXPECT_EQ(tagged, (Lines{"r3", "last", "p"}));
     EXPECT_EQ(GameObject::FindWithTag("Respawn"), nullptr);
 }
@@ -83,8 +85,8 @@ TEST(Layers, NamesNumbersAndMasks) {
     const struct {
         const char* name;
         int layer;
-    } layers[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5},
-                  {"TouchArea", 8}, {"Sponge", 9},      {"Node", 10}};
+    } layers[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
+                  {"UI", 5},      {"TouchArea", 8},     {"Sponge", 9},         {"Node", 10}};
     for (const auto& l : layers) {
         EXPECT_EQ(LayerMask::NameToLayer(l.name), l.layer) << l.name;
         EXPECT_EQ(LayerMask::LayerToName(l.layer), l.name);
@@ -101,7 +103,8 @@ TEST(Layers, NamesNumbersAndMasks) {
 class Receiver : public engine::Component {
 public:
     Receiver(std::vector<std::string>& log, std::string label) {
-        AcceptMessage("OnAdLoad", [&log, label](const std::string& arg) { log.push_back(label + ":" + arg); });
+        AcceptMessage("OnAdLoad",
+                      [&log, label](const std::string& arg) { log.push_back(label + ":" + arg); });
         AcceptMessage("TriggerOnPause", [&log, label] { log.push_back(label + ":pause"); });
     }
 };
@@ -110,7 +113,7 @@ TEST_F(CoreTest, MessagesByObjectNameArriveAtTheNextDrainOnTheMainThread) {
     std::vector<std::string> received;
     GameObject* target = Make("Veko");
     target->AddComponent<Receiver>(received, "first");
-    target->AddComponent<Probe>(journal);  // takes no messages
+    target->AddComponent<Probe>(journal);                                   // takes no messages
     target->AddComponent<Receiver>(received, "second")->SetEnabled(false);  // disabled ones still receive
     engine::Object::KeepAcrossSceneLoads(target);
 

@@ -46,7 +46,8 @@ TEST_F(Transforms, WorldPoseComposesThroughTheParentChain) {
     const struct {
         Vector3 local;
         Vector3 world;
-    } points[] = {{{0, 0, 0}, {3, 2, 3}}, {{1, 0, 0}, {3, 2, 1}}, {{0, 1, 0}, {3, 4, 3}}, {{0.5f, -1, 2}, {7, 0, 2}}};
+    } points[] = {
+        {{0, 0, 0}, {3, 2, 3}}, {{1, 0, 0}, {3, 2, 1}}, {{0, 1, 0}, {3, 4, 3}}, {{0.5f, -1, 2}, {7, 0, 2}}};
     for (const auto& p : points) {
         ExpectNear(child.TransformPoint(p.local), p.world);
         ExpectNear(child.InverseTransformPoint(p.world), p.local);

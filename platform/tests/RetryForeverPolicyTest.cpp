@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -173,6 +174,10 @@ TEST_F(RetryTest, AThrowingOnRetryEndsTheExecutionWithItsError) {
 struct AroundBreakerCase {
     PolicyClock::Duration serviceBackAt;
     std::vector<std::string> expected;
+
+    friend void PrintTo(const AroundBreakerCase& c, std::ostream* out) {
+        *out << "service back at " << Stamp(c.serviceBackAt);
+    }
 };
 
 class RetryAroundBreakerTest : public RetryTest, public ::testing::WithParamInterface<AroundBreakerCase> {};

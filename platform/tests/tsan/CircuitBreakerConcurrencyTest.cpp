@@ -136,7 +136,8 @@ TEST(CircuitBreakerConcurrency, AnOutcomeFromBeforeTheBreakDoesNotCount) {
         bool closedAgainFirst;
     };
     for (const Case c : {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
-        SCOPED_TRACE(::testing::Message() << "late success: " << c.lateSuccess << ", closed again: " << c.closedAgainFirst);
+        SCOPED_TRACE(::testing::Message()
+                     << "late success: " << c.lateSuccess << ", closed again: " << c.closedAgainFirst);
         BreakerUnderLoad load;
         PolicyContext context;
         const auto fail = [&] {
@@ -152,14 +153,16 @@ TEST(CircuitBreakerConcurrency, AnOutcomeFromBeforeTheBreakDoesNotCount) {
                     [&] {
                         slowRunning.Open();
                         release.Wait();
-                        if (!c.lateSuccess) throw std::runtime_error("late failure");
+                        if (!c.lateSuccess)
+                            throw std::runtime_error("late failure");
                     },
                     own, {});
             } catch (const std::runtime_error&) {
             }
         });
         slowRunning.Wait();
-        for (int i = 0; i < 3; ++i) fail();
+        for (int i = 0; i < 3; ++i)
+            fail();
 
         if (!c.closedAgainFirst) {
             release.Open();
@@ -177,7 +180,8 @@ TEST(CircuitBreakerConcurrency, AnOutcomeFromBeforeTheBreakDoesNotCount) {
         EXPECT_EQ(load.breaker.State(), CircuitState::Closed);  // two failures of this period so far
         fail();
         EXPECT_EQ(load.breaker.State(), CircuitState::Open);
-        EXPECT_EQ(load.transitions.Events(), (std::vector<std::string>{"break", "half-open", "reset", "break"}));
+        EXPECT_EQ(load.transitions.Events(),
+                  (std::vector<std::string>{"break", "half-open", "reset", "break"}));
     }
 }
 

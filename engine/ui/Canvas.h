@@ -1,0 +1,86 @@
+#pragma once
+// A canvas: the root of a UI tree, placed over the screen or in front of a camera.
+//
+//   RenderMode / SetRenderMode   ScreenSpaceOverlay: canvas units times the scale factor are screen pixels,
+//                                the canvas centre at the screen centre. ScreenSpaceCamera: the canvas fills
+//                                the view of WorldCamera at PlaneDistance (default 100) in front of it, and
+//                                behaves as an overlay while it has no camera
+//   WorldCamera / SetWorldCamera the camera of camera mode (held weakly)
+//   ScaleFactor / SetScaleFactor screen pixels per canvas unit: the CanvasScaler's on the same object when there
+//                                is one, else the value set here (default 1)
+//   CanvasSize                   the root canvas's size in canvas units: the screen size / scale factor
+//   SortingOrder, OverrideSorting  drawing order among canvases (higher draws later, in front); a nested
+//                                canvas takes part only with OverrideSorting set, else it draws with its parent
+//   IsRootCanvas / RootCanvas    a root canvas has no canvas above it; only a root canvas has a render mode
+//   EventCamera                  the camera pointer positions are seen through: the world camera in camera
+//                                mode, nullptr for an overlay
+//   ForceUpdateCanvases          place every root canvas of the current world and bring its tree's
+//                                Transforms in line with the layout (what the renderer does before drawing)
+//
+// A canvas adds a RectTransform to its object when there is none. A root canvas owns its RectTransform and
+// its Transform's pose: keep root canvases as root objects. A disabled canvas hides its whole tree from
+// drawing and ray casts.
+//
+// Example: a phone-portrait HUD
+//   auto* canvas = engine::CreateUiObject("HUD")->GetGameObject().AddComponent<engine::Canvas>();
+//   auto* scaler = canvas->GetGameObject().AddComponent<engine::CanvasScaler>();
+//   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+//   scaler->SetReferenceResolution({1080, 1920});
+
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+class Canvas : public Component {
+public:
+    Canvas();
+
+    engine::RenderMode RenderMode() const { return renderMode_; }
+    void SetRenderMode(engine::RenderMode mode) { renderMode_ = mode; }
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    float PlaneDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+
+    float ScaleFactor() const;
+    // Values at or below 0 are refused (error line).
+    void SetScaleFactor(float factor);
+    Vector2 CanvasSize() const;
+
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas();
+    Camera* EventCamera() const;
+    RectTransform& GetRectTransform() const;
+
+    // Root canvases of the current world in scene order, enabled or not.
+    static std::vector<Canvas*> RootCanvases();
+    static void ForceUpdateCanvases();
+
+private:
+    friend class RectTransform;
+    // Sets a root canvas's Transform from the screen, the scale factor and the camera.
+    void PlaceRoot() const;
+
+    engine::RenderMode renderMode_ = engine::RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera_;
+    float planeDistance_ = 100.0f;
+    float scaleFactor_ = 1.0f;
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+};
+
+}  // namespace engine
