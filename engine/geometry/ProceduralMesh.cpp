@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -54,8 +56,10 @@ void AddQuad(std::vector<int>& out, const std::vector<Vector3>& at, int a, int b
 }  // namespace
 
 std::shared_ptr<Mesh> ProceduralMesh::RoundedBox(const RoundedBoxOptions& options) {
-    const Vector3 half{std::fabs(options.size.x) * 0.5f, std::fabs(options.size.y) * 0.5f,
-                       std::fabs(options.size.z) * 0.5f};
+    // A box needs some extent on every axis for its rim to have a direction.
+    const Vector3 half{std::fmax(std::fabs(options.size.x) * 0.5f, 1e-3f),
+                       std::fmax(std::fabs(options.size.y) * 0.5f, 1e-3f),
+                       std::fmax(std::fabs(options.size.z) * 0.5f, 1e-3f)};
     const float smallest = std::fmin(half.x, std::fmin(half.y, half.z));
     const float radius = Mathf::Clamp(options.edgeRadius, std::fmin(1e-3f, smallest), smallest);
     const float step = options.step > 1e-4f ? options.step : 0.1f;
@@ -69,19 +73,19 @@ std::shared_ptr<Mesh> ProceduralMesh::RoundedBox(const RoundedBoxOptions& option
     const Vector3 inner{half.x - radius, half.y - radius, half.z - radius};
 
     // One vertex per lattice point on the surface, shared by the faces that meet there.
-    std::vector<int> lattice(static_cast<std::size_t>(n[0]) * static_cast<std::size_t>(n[1]) *
-                                 static_cast<std::size_t>(n[2]),
-                             -1);
+    // Keyed by lattice point; only surface points are ever asked for, so no dense volume is needed.
+    std::unordered_map<std::uint64_t, int> lattice;
     std::vector<Vector3> gridPoints;  // the unrounded lattice positions, for the winding test
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;
     const auto vertexAt = [&](std::array<int, 3> ijk) {
-        int& slot = lattice[(static_cast<std::size_t>(ijk[0]) * static_cast<std::size_t>(n[1]) +
-                             static_cast<std::size_t>(ijk[1])) *
-                                static_cast<std::size_t>(n[2]) +
-                            static_cast<std::size_t>(ijk[2])];
-        if (slot >= 0) return slot;
+        const std::uint64_t key = (static_cast<std::uint64_t>(ijk[0]) * static_cast<std::uint64_t>(n[1]) +
+                                   static_cast<std::uint64_t>(ijk[1])) *
+                                      static_cast<std::uint64_t>(n[2]) +
+                                  static_cast<std::uint64_t>(ijk[2]);
+        const auto [entry, added] = lattice.try_emplace(key, static_cast<int>(positions.size()));
+        if (!added) return entry->second;
         const Vector3 p{axes[0][static_cast<std::size_t>(ijk[0])], axes[1][static_cast<std::size_t>(ijk[1])],
                         axes[2][static_cast<std::size_t>(ijk[2])]};
         const Vector3 core{Mathf::Clamp(p.x, -inner.x, inner.x), Mathf::Clamp(p.y, -inner.y, inner.y),
@@ -89,12 +93,11 @@ std::shared_ptr<Mesh> ProceduralMesh::RoundedBox(const RoundedBoxOptions& option
         const Vector3 offset = p - core;
         const Vector3 normal = offset / offset.Magnitude();
         const Vector3 position = core + normal * radius;
-        slot = static_cast<int>(positions.size());
         gridPoints.push_back(p);
         positions.push_back(position);
         normals.push_back(normal);
         uv.emplace_back((position.x + half.x) / (2.0f * half.x), (position.z + half.z) / (2.0f * half.z));
-        return slot;
+        return entry->second;
     };
 
     std::vector<int> top;
