@@ -19,17 +19,24 @@ std::vector<Camera*>& EnabledCameras() {
     return cameras;
 }
 
-bool InCurrentWorld(const Camera& camera) { return &camera.GetWorld() == World::TryCurrent(); }
+bool InCurrentWorld(const Camera& camera) {
+    return &camera.GetWorld() == World::TryCurrent();
+}
 
 }  // namespace
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
 
 Camera* Camera::Main() {
     for (Camera* camera : EnabledCameras()) {
-        if (InCurrentWorld(*camera) && camera->GetGameObject().CompareTag(Tags::MainCamera)) return camera;
+        if (InCurrentWorld(*camera) && camera->GetGameObject().CompareTag(Tags::MainCamera))
+            return camera;
     }
     return nullptr;
 }
@@ -37,7 +44,8 @@ Camera* Camera::Main() {
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> cameras;
     for (Camera* camera : EnabledCameras()) {
-        if (InCurrentWorld(*camera)) cameras.push_back(camera);
+        if (InCurrentWorld(*camera))
+            cameras.push_back(camera);
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
@@ -45,16 +53,23 @@ std::vector<Camera*> Camera::AllCameras() {
 }
 
 float Camera::Aspect() const {
-    if (aspect_) return *aspect_;
+    if (aspect_)
+        return *aspect_;
     const int height = PixelHeight();
     return height > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(height) : 1.0f;
 }
 
-int Camera::PixelWidth() const { return Device::Facts().screenWidth; }
+int Camera::PixelWidth() const {
+    return Device::Facts().screenWidth;
+}
 
-int Camera::PixelHeight() const { return Device::Facts().screenHeight; }
+int Camera::PixelHeight() const {
+    return Device::Facts().screenHeight;
+}
 
-float Camera::HalfHeightAtUnitDepth() const { return std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad); }
+float Camera::HalfHeightAtUnitDepth() const {
+    return std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
     const Transform& transform = GetTransform();
@@ -70,8 +85,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 position) const {
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
     const float halfHeight = HalfHeightAtUnitDepth() * position.z;
-    const Vector3 local{(position.x * 2.0f - 1.0f) * halfHeight * Aspect(), (position.y * 2.0f - 1.0f) * halfHeight,
-                        position.z};
+    const Vector3 local{(position.x * 2.0f - 1.0f) * halfHeight * Aspect(),
+                        (position.y * 2.0f - 1.0f) * halfHeight, position.z};
     const Transform& transform = GetTransform();
     return transform.Position() + transform.Rotation() * local;
 }
@@ -108,7 +123,8 @@ Ray Camera::ViewportPointToRay(Vector3 viewportPosition) const {
 
 Matrix4x4 Camera::WorldToCameraMatrix() const {
     const Transform& transform = GetTransform();
-    const Matrix4x4 cameraToWorld = Matrix4x4::TRS(transform.Position(), transform.Rotation(), Vector3::One());
+    const Matrix4x4 cameraToWorld =
+        Matrix4x4::TRS(transform.Position(), transform.Rotation(), Vector3::One());
     // Our cameras look along +z; OpenGL's view space looks along -z.
     return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * cameraToWorld.Inverse();
 }

@@ -4,7 +4,8 @@
 //
 // Settings
 //   FieldOfView / SetFieldOfView     vertical field of view in degrees, default 60
-//   Aspect / SetAspect / ResetAspect width / height; follows the screen until set, and again after ResetAspect
+//   Aspect / SetAspect               width / height; follows the screen until set
+//   ResetAspect                      follow the screen again
 //   NearClipPlane, FarClipPlane      distances along the view axis, defaults 0.3 and 1000
 //   Depth / SetDepth                 cameras draw in increasing depth, default 0
 //   PixelWidth, PixelHeight          the screen size the camera draws to (the device facts' screen)

@@ -36,14 +36,16 @@ std::vector<float> AxisCoordinates(float half, float radius, float step, int rim
     rim.back() = half;  // exactly on the face, whatever tan(pi / 4) rounds to
 
     std::vector<float> coordinates;
-    for (auto it = rim.rbegin(); it != rim.rend(); ++it) coordinates.push_back(-*it);
+    for (auto it = rim.rbegin(); it != rim.rend(); ++it)
+        coordinates.push_back(-*it);
     coordinates.insert(coordinates.end(), flat.begin(), flat.end());
     coordinates.insert(coordinates.end(), rim.begin(), rim.end());
     return coordinates;
 }
 
 // Appends the two triangles of a grid cell so that they face `outward`.
-void AddQuad(std::vector<int>& out, const std::vector<Vector3>& at, int a, int b, int c, int d, Vector3 outward) {
+void AddQuad(std::vector<int>& out, const std::vector<Vector3>& at, int a, int b, int c, int d,
+             Vector3 outward) {
     const auto p = [&](int i) { return at[static_cast<std::size_t>(i)]; };
     const bool keep = Vector3::Dot(Vector3::Cross(p(b) - p(a), p(c) - p(a)), outward) >= 0.0f;
     if (keep) {
@@ -85,7 +87,8 @@ std::shared_ptr<Mesh> ProceduralMesh::RoundedBox(const RoundedBoxOptions& option
                                       static_cast<std::uint64_t>(n[2]) +
                                   static_cast<std::uint64_t>(ijk[2]);
         const auto [entry, added] = lattice.try_emplace(key, static_cast<int>(positions.size()));
-        if (!added) return entry->second;
+        if (!added)
+            return entry->second;
         const Vector3 p{axes[0][static_cast<std::size_t>(ijk[0])], axes[1][static_cast<std::size_t>(ijk[1])],
                         axes[2][static_cast<std::size_t>(ijk[2])]};
         const Vector3 core{Mathf::Clamp(p.x, -inner.x, inner.x), Mathf::Clamp(p.y, -inner.y, inner.y),
@@ -143,12 +146,14 @@ std::shared_ptr<Mesh> ProceduralMesh::RoundedBox(const RoundedBoxOptions& option
 
 std::shared_ptr<Mesh> ProceduralMesh::BandLoop(Vector3 start, Vector3 end, const BandLoopOptions& options) {
     Vector3 up = options.planeNormal.Normalized();
-    if (up == Vector3::Zero()) up = Vector3::Up();
+    if (up == Vector3::Zero())
+        up = Vector3::Up();
     const float length = Vector3::Distance(start, end);
     Vector3 along = (end - start).Normalized();
     // A direction in the loop's plane: along the band when it has a length, else any.
     if (along == Vector3::Zero() || std::fabs(Vector3::Dot(along, up)) > 0.9999f) {
-        along = Vector3::Cross(up, std::fabs(up.x) < 0.9f ? Vector3::Right() : Vector3::Forward()).Normalized();
+        along =
+            Vector3::Cross(up, std::fabs(up.x) < 0.9f ? Vector3::Right() : Vector3::Forward()).Normalized();
     }
     along = (along - up * Vector3::Dot(along, up)).Normalized();
     const Vector3 across = Vector3::Cross(up, along).Normalized();
@@ -219,7 +224,8 @@ std::shared_ptr<Mesh> ProceduralMesh::BandLoop(Vector3 start, Vector3 end, const
             const int b = (i + 1) * ring + j;
             const int c = (i + 1) * ring + j + 1;
             const int d = i * ring + j + 1;
-            const Vector3 outward = normals[static_cast<std::size_t>(a)] + normals[static_cast<std::size_t>(c)];
+            const Vector3 outward =
+                normals[static_cast<std::size_t>(a)] + normals[static_cast<std::size_t>(c)];
             AddQuad(triangles, positions, a, b, c, d, outward);
         }
     }

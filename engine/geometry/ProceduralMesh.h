@@ -14,8 +14,9 @@
 //                               options.planeNormal; its outermost points are start and end. The strands lie
 //                               options.loopHeight apart; the band's cross-section is an ellipse of
 //                               options.width (across the loop's plane) by options.thickness.
-//   Quad(width, height)         a rectangle in the XY plane centred on the origin, facing -z (towards a camera
-//                               at -z looking along +z); uv (0, 0) at its bottom-left, (1, 1) at its top-right
+//   Quad(width, height)         a rectangle in the XY plane centred on the origin, facing -z (towards a
+//                               camera at -z looking along +z); uv (0, 0) at its bottom-left, (1, 1) at
+//                               its top-right
 //
 // Every mesh comes with normals, uv and bounds; triangles face outwards (Mesh.h's winding).
 
@@ -36,11 +37,11 @@ struct RoundedBoxOptions {
 
 struct BandLoopOptions {
     Vector3 planeNormal = Vector3::Up();
-    float loopHeight = 1.0f;   // distance between the two strands (limited by the loop's length)
+    float loopHeight = 1.0f;  // distance between the two strands (limited by the loop's length)
     float width = 0.3f;
     float thickness = 0.06f;
-    int segmentsAlong = 96;    // round the whole loop
-    int segmentsAround = 8;    // round the cross-section
+    int segmentsAlong = 96;  // round the whole loop
+    int segmentsAround = 8;  // round the cross-section
 };
 
 class ProceduralMesh {

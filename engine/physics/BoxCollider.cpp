@@ -21,7 +21,8 @@ Bounds BoxCollider::Bounds() const {
 
 bool BoxCollider::CastRay(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const {
     Matrix4x4 worldToLocal;
-    if (!WorldToLocal(worldToLocal)) return false;
+    if (!WorldToLocal(worldToLocal))
+        return false;
     // The local direction keeps the world length scale, so local ray parameters are world distances.
     const Vector3 o = worldToLocal.MultiplyPoint3x4(origin);
     const Vector3 d = worldToLocal.MultiplyVector(direction);
@@ -34,12 +35,14 @@ bool BoxCollider::CastRay(Vector3 origin, Vector3 direction, float maxDistance, 
         const float lo = center_[axis] - half[axis];
         const float hi = center_[axis] + half[axis];
         if (d[axis] == 0.0f) {
-            if (o[axis] < lo || o[axis] > hi) return false;
+            if (o[axis] < lo || o[axis] > hi)
+                return false;
             continue;
         }
         float t0 = (lo - o[axis]) / d[axis];
         float t1 = (hi - o[axis]) / d[axis];
-        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > t1)
+            std::swap(t0, t1);
         if (t0 > enter) {
             enter = t0;
             enterAxis = axis;
@@ -47,7 +50,8 @@ bool BoxCollider::CastRay(Vector3 origin, Vector3 direction, float maxDistance, 
         exit = std::fmin(exit, t1);
     }
     // Starting inside (enter < 0) is no hit, like every solid shape.
-    if (enterAxis < 0 || enter > exit || enter < 0.0f || enter > maxDistance) return false;
+    if (enterAxis < 0 || enter > exit || enter < 0.0f || enter > maxDistance)
+        return false;
 
     Vector3 localNormal;
     localNormal[enterAxis] = d[enterAxis] < 0.0f ? 1.0f : -1.0f;

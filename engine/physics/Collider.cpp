@@ -9,11 +9,14 @@ namespace engine {
 
 bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit) const {
     // Distances are measured along a unit direction, whoever built the ray.
-    if (hit != nullptr) *hit = RaycastHit{};
+    if (hit != nullptr)
+        *hit = RaycastHit{};
     const Vector3 direction = ray.direction.Normalized();
-    if (direction == Vector3::Zero() || !(maxDistance >= 0.0f)) return false;
+    if (direction == Vector3::Zero() || !(maxDistance >= 0.0f))
+        return false;
     RaycastHit found;
-    if (!CastRay(ray.origin, direction, maxDistance, found)) return false;
+    if (!CastRay(ray.origin, direction, maxDistance, found))
+        return false;
     if (hit != nullptr) {
         found.collider = const_cast<Collider*>(this);  // the hit hands the collider to its caller
         *hit = found;
@@ -21,16 +24,21 @@ bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit) const
     return true;
 }
 
-void Collider::OnEnable() { ColliderRegistry::Add(*this); }
+void Collider::OnEnable() {
+    ColliderRegistry::Add(*this);
+}
 
-void Collider::OnDisable() { ColliderRegistry::Remove(*this); }
+void Collider::OnDisable() {
+    ColliderRegistry::Remove(*this);
+}
 
 bool Collider::WorldToLocal(Matrix4x4& worldToLocal) const {
     const Matrix4x4& m = GetTransform().LocalToWorldMatrix();
     const float det = m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
                       m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
                       m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
-    if (!(std::fabs(det) > 1e-12f)) return false;
+    if (!(std::fabs(det) > 1e-12f))
+        return false;
     worldToLocal = m.Inverse();
     return true;
 }

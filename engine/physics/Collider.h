@@ -20,7 +20,8 @@ class Collider : public Component {
 public:
     virtual engine::Bounds Bounds() const = 0;
 
-    // False for a ray without direction; `hit` may be null; a miss resets it to RaycastHit{} (point at the origin).
+    // False for a ray without direction; `hit` may be null; a miss resets it to RaycastHit{} (point at the
+    // origin).
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit* hit) const;
 
     // Keep the physics registry; a derived class calls these when it overrides them.

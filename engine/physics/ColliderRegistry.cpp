@@ -12,10 +12,16 @@ std::vector<Collider*>& List() {
 
 }  // namespace
 
-void ColliderRegistry::Add(Collider& collider) { List().push_back(&collider); }
+void ColliderRegistry::Add(Collider& collider) {
+    List().push_back(&collider);
+}
 
-void ColliderRegistry::Remove(Collider& collider) { std::erase(List(), &collider); }
+void ColliderRegistry::Remove(Collider& collider) {
+    std::erase(List(), &collider);
+}
 
-const std::vector<Collider*>& ColliderRegistry::All() { return List(); }
+const std::vector<Collider*>& ColliderRegistry::All() {
+    return List();
+}
 
 }  // namespace engine

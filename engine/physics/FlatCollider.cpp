@@ -19,13 +19,16 @@ Bounds FlatCollider::Bounds() const {
 
 bool FlatCollider::CastRay(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const {
     Matrix4x4 worldToLocal;
-    if (!WorldToLocal(worldToLocal)) return false;
+    if (!WorldToLocal(worldToLocal))
+        return false;
     // Local ray parameters are world distances: the local direction is not normalised again.
     const Vector3 o = worldToLocal.MultiplyPoint3x4(origin);
     const Vector3 d = worldToLocal.MultiplyVector(direction);
-    if (d.y == 0.0f) return false;
+    if (d.y == 0.0f)
+        return false;
     const float t = (center_.y - o.y) / d.y;
-    if (t < 0.0f || t > maxDistance) return false;
+    if (t < 0.0f || t > maxDistance)
+        return false;
     const Vector3 local = o + d * t;
     if (std::fabs(local.x - center_.x) > std::fabs(size_.x) * 0.5f ||
         std::fabs(local.z - center_.z) > std::fabs(size_.y) * 0.5f) {

@@ -10,7 +10,8 @@
 //   SameTriangles(indices)     whether `indices` are the ones the tree was built from; Triangles() gives them
 //   Raycast(origin, direction, maxDistance, hit)
 //                              the nearest triangle whose front faces the ray (Mesh.h's winding), at
-//                              distance 0..maxDistance in units of `direction`'s length
+//                              distance 0..maxDistance in units of `direction`'s length; of triangles
+//                              at equal distance, the one first in the list
 //   TriangleCount / RootBounds / Empty
 //
 // The tree keeps its own copy of the triangles, so it answers for the mesh as it was at the last build
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -42,8 +44,8 @@ public:
     const std::vector<int>& Triangles() const { return indices_; }
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, Hit& hit) const;
 
-    int TriangleCount() const { return static_cast<int>(triangles_.size()); }
-    bool Empty() const { return triangles_.empty(); }
+    int TriangleCount() const { return static_cast<int>(order_.size()); }
+    bool Empty() const { return order_.empty(); }
     Bounds RootBounds() const;
 
 private:
@@ -53,24 +55,21 @@ private:
         Vector3 max;
         std::uint32_t count = 0;  // triangles of a leaf; 0 for an inner node
     };
-    // A triangle ready for the intersection test: a corner and the two edges leaving it.
-    struct Triangle {
-        Vector3 v0;
-        Vector3 edge1;
-        Vector3 edge2;
-        int index = 0;  // in the source list
-    };
 
-    static Triangle MakeTriangle(std::span<const Vector3> vertices, const int* corners, int index);
-    void Gather(std::span<const Vector3> vertices);
-    void FitLeaf(Node& node) const;
+    void FitLeaf(std::size_t index);
     float WalkCost() const;
 
-    std::vector<int> indices_;      // the source triangle list, three a triangle
-    std::vector<int> order_;        // source triangle of each slot in triangles_
-    std::vector<Triangle> triangles_;
+    std::vector<int> indices_;  // the source triangle list, three a triangle
+    // Per slot of the tree's order: the source triangle, and its three corners (read in order by refits).
+    std::vector<int> order_;
+    std::vector<int> slotCorners_;
+    std::vector<Vector3> positions_;  // the vertices as of the last build or refit
     std::vector<Node> nodes_;
-    int highestIndex_ = -1;  // of the triangles in the tree
+    // Per node, the range of leafVertices_ that a leaf's box is made of: each of its vertices once, as
+    // neighbouring triangles share most of theirs and refits are mostly these reads.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> leafVertexRanges_;
+    std::vector<int> leafVertices_;
+    int highestIndex_ = -1;   // of the triangles in the tree
     float builtCost_ = 0.0f;  // WalkCost() right after the build
 };
 

@@ -20,7 +20,9 @@ void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     Bake(false);
 }
 
-void MeshCollider::Rebuild() { Bake(true); }
+void MeshCollider::Rebuild() {
+    Bake(true);
+}
 
 void MeshCollider::Bake(bool mayRefit) {
     if (!mesh_) {
@@ -30,34 +32,40 @@ void MeshCollider::Bake(bool mayRefit) {
     }
     const std::vector<int>& triangles = mesh_->Triangles();
     const bool refitted = mayRefit && bvh_.SameTriangles(triangles) && bvh_.Refit(mesh_->Vertices());
-    if (!refitted) bvh_.Build(mesh_->Vertices(), triangles);
+    if (!refitted)
+        bvh_.Build(mesh_->Vertices(), triangles);
     uv_ = mesh_->Uv();
 }
 
 Bounds MeshCollider::Bounds() const {
     const Matrix4x4& toWorld = GetTransform().LocalToWorldMatrix();
-    if (bvh_.Empty()) return engine::Bounds(toWorld.MultiplyPoint3x4(Vector3::Zero()), Vector3::Zero());
+    if (bvh_.Empty())
+        return engine::Bounds(toWorld.MultiplyPoint3x4(Vector3::Zero()), Vector3::Zero());
     const engine::Bounds local = bvh_.RootBounds();
     const Vector3 lo = local.Min();
     const Vector3 hi = local.Max();
     engine::Bounds box(toWorld.MultiplyPoint3x4(lo), Vector3::Zero());
     for (int corner = 1; corner < 8; ++corner) {
-        box.Encapsulate(toWorld.MultiplyPoint3x4(
-            {(corner & 1) != 0 ? hi.x : lo.x, (corner & 2) != 0 ? hi.y : lo.y, (corner & 4) != 0 ? hi.z : lo.z}));
+        box.Encapsulate(
+            toWorld.MultiplyPoint3x4({(corner & 1) != 0 ? hi.x : lo.x, (corner & 2) != 0 ? hi.y : lo.y,
+                                      (corner & 4) != 0 ? hi.z : lo.z}));
     }
     return box;
 }
 
 bool MeshCollider::CastRay(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const {
-    if (bvh_.Empty()) return false;
+    if (bvh_.Empty())
+        return false;
     Matrix4x4 worldToLocal;
-    if (!WorldToLocal(worldToLocal)) return false;
+    if (!WorldToLocal(worldToLocal))
+        return false;
     // The local direction is left unnormalised, so the tree's distances are world distances. Front faces
     // need no mirroring test: the inverse-transpose normal keeps pointing out under a negative scale.
     const Vector3 o = worldToLocal.MultiplyPoint3x4(origin);
     const Vector3 d = worldToLocal.MultiplyVector(direction);
     MeshBvh::Hit found;
-    if (!bvh_.Raycast(o, d, maxDistance, found)) return false;
+    if (!bvh_.Raycast(o, d, maxDistance, found))
+        return false;
 
     const std::size_t base = static_cast<std::size_t>(found.triangle) * 3;
     const Vector3 weights{1.0f - found.u - found.v, found.u, found.v};
@@ -66,9 +74,12 @@ bool MeshCollider::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
     hit.triangleIndex = found.triangle;
     hit.barycentricCoordinate = weights;
     const std::vector<int>& corners = bvh_.Triangles();
-    const auto corner = [&](int k) { return static_cast<std::size_t>(corners[base + static_cast<std::size_t>(k)]); };
+    const auto corner = [&](int k) {
+        return static_cast<std::size_t>(corners[base + static_cast<std::size_t>(k)]);
+    };
     if (!uv_.empty()) {
-        hit.textureCoord = uv_[corner(0)] * weights.x + uv_[corner(1)] * weights.y + uv_[corner(2)] * weights.z;
+        hit.textureCoord =
+            uv_[corner(0)] * weights.x + uv_[corner(1)] * weights.y + uv_[corner(2)] * weights.z;
     }
     hit.normal = NormalToWorld(worldToLocal, found.normal);
     return true;

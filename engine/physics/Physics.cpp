@@ -25,10 +25,12 @@ Settings& Current() {
 }  // namespace
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hit) {
-    if (hit != nullptr) *hit = RaycastHit{};
+    if (hit != nullptr)
+        *hit = RaycastHit{};
     const World* world = World::TryCurrent();
     const Vector3 unit = direction.Normalized();
-    if (world == nullptr || unit == Vector3::Zero() || !(maxDistance >= 0.0f)) return false;
+    if (world == nullptr || unit == Vector3::Zero() || !(maxDistance >= 0.0f))
+        return false;
 
     const Ray ray(origin, unit);
     const auto mask = static_cast<unsigned>(layerMask);
@@ -36,17 +38,22 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
     float bestDistance = maxDistance;
     bool found = false;
     for (const Collider* collider : ColliderRegistry::All()) {
-        if (&collider->GetWorld() != world) continue;
-        if (((mask >> collider->GetGameObject().Layer()) & 1u) == 0) continue;
+        if (&collider->GetWorld() != world)
+            continue;
+        if (((mask >> collider->GetGameObject().Layer()) & 1u) == 0)
+            continue;
         RaycastHit candidate;
         // Each collider searches only nearer than the best hit so far.
-        if (!collider->Raycast(ray, bestDistance, &candidate)) continue;
-        if (found && !(candidate.distance < bestDistance)) continue;
+        if (!collider->Raycast(ray, bestDistance, &candidate))
+            continue;
+        if (found && !(candidate.distance < bestDistance))
+            continue;
         best = candidate;
         bestDistance = candidate.distance;
         found = true;
     }
-    if (found && hit != nullptr) *hit = best;
+    if (found && hit != nullptr)
+        *hit = best;
     return found;
 }
 

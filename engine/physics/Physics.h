@@ -42,8 +42,8 @@ public:
 
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                         int layerMask = DefaultRaycastLayers, RaycastHit* hit = nullptr);
-    static bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
-                        RaycastHit* hit = nullptr);
+    static bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity,
+                        int layerMask = DefaultRaycastLayers, RaycastHit* hit = nullptr);
 
     static Vector3 Gravity();
     static void SetGravity(Vector3 gravity);

@@ -36,49 +36,73 @@ void Material::SetShaderName(std::string shaderName) {
     ++version_;
 }
 
-engine::Color Material::Color() const { return GetColor(ColorId()); }
-void Material::SetColor(engine::Color color) { SetColor(ColorId(), color); }
-std::shared_ptr<Texture2D> Material::MainTexture() const { return GetTexture(MainTexId()); }
-void Material::SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture(MainTexId(), std::move(texture)); }
+engine::Color Material::Color() const {
+    return GetColor(ColorId());
+}
+void Material::SetColor(engine::Color color) {
+    SetColor(ColorId(), color);
+}
+std::shared_ptr<Texture2D> Material::MainTexture() const {
+    return GetTexture(MainTexId());
+}
+void Material::SetMainTexture(std::shared_ptr<Texture2D> texture) {
+    SetTexture(MainTexId(), std::move(texture));
+}
 Vector2 Material::MainTextureOffset() const {
     const Vector4 t = TextureTransform(MainTexId());
     return {t.z, t.w};
 }
-void Material::SetMainTextureOffset(Vector2 offset) { SetTextureOffset("_MainTex", offset); }
+void Material::SetMainTextureOffset(Vector2 offset) {
+    SetTextureOffset("_MainTex", offset);
+}
 Vector2 Material::MainTextureScale() const {
     const Vector4 t = TextureTransform(MainTexId());
     return {t.x, t.y};
 }
-void Material::SetMainTextureScale(Vector2 scale) { SetTextureScale("_MainTex", scale); }
+void Material::SetMainTextureScale(Vector2 scale) {
+    SetTextureScale("_MainTex", scale);
+}
 
-void Material::SetColor(std::string_view name, engine::Color color) { SetColor(Shader::PropertyToID(name), color); }
+void Material::SetColor(std::string_view name, engine::Color color) {
+    SetColor(Shader::PropertyToID(name), color);
+}
 void Material::SetColor(int id, engine::Color color) {
     properties_.colors.Set(id, color);
     ++version_;
 }
-engine::Color Material::GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
+engine::Color Material::GetColor(std::string_view name) const {
+    return GetColor(Shader::PropertyToID(name));
+}
 engine::Color Material::GetColor(int id) const {
     const engine::Color* found = properties_.colors.Find(id);
     return found != nullptr ? *found : engine::Color::Clear();
 }
 
-void Material::SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
+void Material::SetFloat(std::string_view name, float value) {
+    SetFloat(Shader::PropertyToID(name), value);
+}
 void Material::SetFloat(int id, float value) {
     properties_.floats.Set(id, value);
     ++version_;
 }
-float Material::GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
+float Material::GetFloat(std::string_view name) const {
+    return GetFloat(Shader::PropertyToID(name));
+}
 float Material::GetFloat(int id) const {
     const float* found = properties_.floats.Find(id);
     return found != nullptr ? *found : 0.0f;
 }
 
-void Material::SetVector(std::string_view name, Vector4 value) { SetVector(Shader::PropertyToID(name), value); }
+void Material::SetVector(std::string_view name, Vector4 value) {
+    SetVector(Shader::PropertyToID(name), value);
+}
 void Material::SetVector(int id, Vector4 value) {
     properties_.vectors.Set(id, value);
     ++version_;
 }
-Vector4 Material::GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
+Vector4 Material::GetVector(std::string_view name) const {
+    return GetVector(Shader::PropertyToID(name));
+}
 Vector4 Material::GetVector(int id) const {
     const Vector4* found = properties_.vectors.Find(id);
     return found != nullptr ? *found : Vector4{};
@@ -99,7 +123,9 @@ std::shared_ptr<Texture2D> Material::GetTexture(int id) const {
     return found != nullptr ? *found : nullptr;
 }
 
-bool Material::HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
+bool Material::HasProperty(std::string_view name) const {
+    return HasProperty(Shader::PropertyToID(name));
+}
 bool Material::HasProperty(int id) const {
     return properties_.colors.Find(id) != nullptr || properties_.floats.Find(id) != nullptr ||
            properties_.vectors.Find(id) != nullptr || properties_.textures.Find(id) != nullptr ||

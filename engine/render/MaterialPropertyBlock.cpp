@@ -19,12 +19,16 @@ void MaterialPropertyBlock::SetTexture(std::string_view name, std::shared_ptr<Te
     SetTexture(Shader::PropertyToID(name), std::move(texture));
 }
 
-Color MaterialPropertyBlock::GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
+Color MaterialPropertyBlock::GetColor(std::string_view name) const {
+    return GetColor(Shader::PropertyToID(name));
+}
 Color MaterialPropertyBlock::GetColor(int id) const {
     const Color* found = properties_.colors.Find(id);
     return found != nullptr ? *found : Color::Clear();
 }
-float MaterialPropertyBlock::GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
+float MaterialPropertyBlock::GetFloat(std::string_view name) const {
+    return GetFloat(Shader::PropertyToID(name));
+}
 float MaterialPropertyBlock::GetFloat(int id) const {
     const float* found = properties_.floats.Find(id);
     return found != nullptr ? *found : 0.0f;

@@ -27,7 +27,9 @@ public:
     void SetVector(std::string_view name, Vector4 value);
     void SetVector(int id, Vector4 value) { properties_.vectors.Set(id, value); }
     void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture);
-    void SetTexture(int id, std::shared_ptr<Texture2D> texture) { properties_.textures.Set(id, std::move(texture)); }
+    void SetTexture(int id, std::shared_ptr<Texture2D> texture) {
+        properties_.textures.Set(id, std::move(texture));
+    }
 
     Color GetColor(std::string_view name) const;
     Color GetColor(int id) const;

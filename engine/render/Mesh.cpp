@@ -14,8 +14,10 @@ bool Mesh::SetVertices(std::span<const Vector3> vertices) {
         return false;
     }
     vertices_.assign(vertices.begin(), vertices.end());
-    if (!normals_.empty()) normals_.resize(vertices_.size());
-    if (!uv_.empty()) uv_.resize(vertices_.size());
+    if (!normals_.empty())
+        normals_.resize(vertices_.size());
+    if (!uv_.empty())
+        uv_.resize(vertices_.size());
     Touch();
     return true;
 }
@@ -66,19 +68,22 @@ bool Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
     const bool inRange =
         std::all_of(indices.begin(), indices.end(), [&](int i) { return i >= 0 && i < vertexCount; });
     if (!inRange) {
-        Logger::Error("Mesh \"" + name_ + "\": a triangle index is outside its " + std::to_string(vertexCount) +
-                      " vertices");
+        Logger::Error("Mesh \"" + name_ + "\": a triangle index is outside its " +
+                      std::to_string(vertexCount) + " vertices");
         return false;
     }
 
     SubMesh& target = subMeshes_[static_cast<std::size_t>(subMesh)];
     const auto first = indices_.begin() + static_cast<std::ptrdiff_t>(target.start);
     indices_.erase(first, first + static_cast<std::ptrdiff_t>(target.count));
-    indices_.insert(indices_.begin() + static_cast<std::ptrdiff_t>(target.start), indices.begin(), indices.end());
-    const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(indices.size()) - static_cast<std::ptrdiff_t>(target.count);
+    indices_.insert(indices_.begin() + static_cast<std::ptrdiff_t>(target.start), indices.begin(),
+                    indices.end());
+    const std::ptrdiff_t shift =
+        static_cast<std::ptrdiff_t>(indices.size()) - static_cast<std::ptrdiff_t>(target.count);
     target.count = indices.size();
     for (std::size_t i = static_cast<std::size_t>(subMesh) + 1; i < subMeshes_.size(); ++i) {
-        subMeshes_[i].start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(subMeshes_[i].start) + shift);
+        subMeshes_[i].start =
+            static_cast<std::size_t>(static_cast<std::ptrdiff_t>(subMeshes_[i].start) + shift);
     }
     highestIndex_ = indices_.empty() ? -1 : *std::max_element(indices_.begin(), indices_.end());
     Touch();
@@ -86,14 +91,16 @@ bool Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
 }
 
 std::vector<int> Mesh::GetTriangles(int subMesh) const {
-    if (subMesh < 0 || subMesh >= SubMeshCount()) return {};
+    if (subMesh < 0 || subMesh >= SubMeshCount())
+        return {};
     const SubMesh& range = subMeshes_[static_cast<std::size_t>(subMesh)];
     const auto first = indices_.begin() + static_cast<std::ptrdiff_t>(range.start);
     return {first, first + static_cast<std::ptrdiff_t>(range.count)};
 }
 
 int Mesh::SubMeshFirstTriangle(int subMesh) const {
-    if (subMesh < 0 || subMesh >= SubMeshCount()) return TriangleCount();
+    if (subMesh < 0 || subMesh >= SubMeshCount())
+        return TriangleCount();
     return static_cast<int>(subMeshes_[static_cast<std::size_t>(subMesh)].start / 3);
 }
 

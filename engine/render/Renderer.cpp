@@ -9,9 +9,11 @@ namespace engine {
 
 void Renderer::SetSharedMaterials(MaterialList materials) {
     materials_ = std::move(materials);
-    // Copies no longer in a slot are somebody else's now; forget them so an address reused later cannot match.
+    // Copies no longer in a slot are somebody else's now; forget them so an address reused later cannot
+    // match.
     std::erase_if(ownCopies_, [&](const engine::Material* copy) {
-        return std::none_of(materials_.begin(), materials_.end(), [&](const auto& m) { return m.get() == copy; });
+        return std::none_of(materials_.begin(), materials_.end(),
+                            [&](const auto& m) { return m.get() == copy; });
     });
 }
 
@@ -30,19 +32,22 @@ void Renderer::SetSharedMaterial(std::shared_ptr<engine::Material> material) {
 }
 
 const Renderer::MaterialList& Renderer::Materials() {
-    for (std::size_t slot = 0; slot < materials_.size(); ++slot) MakeOwnCopy(slot);
+    for (std::size_t slot = 0; slot < materials_.size(); ++slot)
+        MakeOwnCopy(slot);
     return materials_;
 }
 
 std::shared_ptr<engine::Material> Renderer::Material() {
-    if (materials_.empty()) return nullptr;
+    if (materials_.empty())
+        return nullptr;
     MakeOwnCopy(0);
     return materials_.front();
 }
 
 void Renderer::MakeOwnCopy(std::size_t slot) {
     std::shared_ptr<engine::Material>& current = materials_[slot];
-    if (!current || std::find(ownCopies_.begin(), ownCopies_.end(), current.get()) != ownCopies_.end()) return;
+    if (!current || std::find(ownCopies_.begin(), ownCopies_.end(), current.get()) != ownCopies_.end())
+        return;
     auto copy = std::make_shared<engine::Material>(*current);
     copy->SetName(current->Name() + " (Instance)");
     ownCopies_.push_back(copy.get());

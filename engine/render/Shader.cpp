@@ -23,7 +23,8 @@ PropertyNames& Names() {
 int Shader::PropertyToID(std::string_view name) {
     PropertyNames& table = Names();
     std::string key(name);
-    if (const auto found = table.ids.find(key); found != table.ids.end()) return found->second;
+    if (const auto found = table.ids.find(key); found != table.ids.end())
+        return found->second;
     const int id = static_cast<int>(table.names.size());
     table.names.push_back(key);
     table.ids.emplace(std::move(key), id);
@@ -32,7 +33,8 @@ int Shader::PropertyToID(std::string_view name) {
 
 std::string Shader::IDToName(int id) {
     const PropertyNames& table = Names();
-    if (id <= 0 || id >= static_cast<int>(table.names.size())) return {};
+    if (id <= 0 || id >= static_cast<int>(table.names.size()))
+        return {};
     return table.names[static_cast<std::size_t>(id)];
 }
 

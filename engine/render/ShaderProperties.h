@@ -33,7 +33,8 @@ public:
     }
     const T* Find(int id) const {
         for (const auto& entry : entries_) {
-            if (entry.first == id) return &entry.second;
+            if (entry.first == id)
+                return &entry.second;
         }
         return nullptr;
     }

@@ -14,7 +14,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, engin
     sprite->pivot_ = pivot;
     // A non-positive density would give an infinite or mirrored sprite.
     sprite->pixelsPerUnit_ = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
-    if (sprite->texture_) sprite->name_ = sprite->texture_->Name();
+    if (sprite->texture_)
+        sprite->name_ = sprite->texture_->Name();
     return sprite;
 }
 

@@ -11,30 +11,38 @@ namespace {
 
 // NaN counts as 0, so a bad colour cannot reach the float-to-integer conversion.
 std::uint8_t ToByte(float channel) {
-    if (!(channel > 0.0f)) return 0;
-    if (channel >= 1.0f) return 255;
+    if (!(channel > 0.0f))
+        return 0;
+    if (channel >= 1.0f)
+        return 255;
     return static_cast<std::uint8_t>(std::lround(channel * 255.0f));
 }
 
-float FromByte(std::uint8_t byte) { return static_cast<float>(byte) / 255.0f; }
+float FromByte(std::uint8_t byte) {
+    return static_cast<float>(byte) / 255.0f;
+}
 
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, Color fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       bytes_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
     Fill(fill);
     version_ = 0;
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    if (width_ == 0 || height_ == 0) return Color::Clear();
+    if (width_ == 0 || height_ == 0)
+        return Color::Clear();
     const std::size_t at = Offset(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
-    return {FromByte(bytes_[at]), FromByte(bytes_[at + 1]), FromByte(bytes_[at + 2]), FromByte(bytes_[at + 3])};
+    return {FromByte(bytes_[at]), FromByte(bytes_[at + 1]), FromByte(bytes_[at + 2]),
+            FromByte(bytes_[at + 3])};
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
     Store(Offset(x, y), color);
     ++version_;
 }
@@ -55,13 +63,15 @@ bool Texture2D::SetPixels(std::span<const Color> pixels) {
                       std::to_string(width_) + " x " + std::to_string(height_) + " texture");
         return false;
     }
-    for (std::size_t i = 0; i < pixels.size(); ++i) Store(i * 4, pixels[i]);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        Store(i * 4, pixels[i]);
     ++version_;
     return true;
 }
 
 void Texture2D::Fill(Color color) {
-    for (std::size_t at = 0; at < bytes_.size(); at += 4) Store(at, color);
+    for (std::size_t at = 0; at < bytes_.size(); at += 4)
+        Store(at, color);
     ++version_;
 }
 

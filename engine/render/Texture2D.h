@@ -45,7 +45,9 @@ public:
 
 private:
     std::size_t Offset(int x, int y) const {
-        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(x)) *
+               4;
     }
     void Store(std::size_t offset, Color color);
 

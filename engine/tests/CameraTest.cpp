@@ -27,7 +27,7 @@ protected:
         return camera;
     }
 
-    engine::ScopedDeviceFacts screen{[] {
+    engine::ScopedDeviceFacts screenFacts{[] {
         engine::DeviceFacts facts = engine::Device::Facts();
         facts.screenWidth = 800;
         facts.screenHeight = 600;
@@ -42,8 +42,8 @@ TEST_F(Cameras, KnownPointsOfAnUnturnedCamera) {
     EXPECT_FLOAT_EQ(camera->Aspect(), 800.0f / 600.0f);
 
     ExpectNear(camera->WorldToScreenPoint({0, 0, 10}), {400, 300, 10});
-    ExpectNear(camera->WorldToViewportPoint({0, 10, 10}), {0.5f, 1.0f, 10});            // top edge
-    ExpectNear(camera->WorldToViewportPoint({-40.0f / 3.0f, -10, 10}), {0, 0, 10});     // bottom-left corner
+    ExpectNear(camera->WorldToViewportPoint({0, 10, 10}), {0.5f, 1.0f, 10});         // top edge
+    ExpectNear(camera->WorldToViewportPoint({-40.0f / 3.0f, -10, 10}), {0, 0, 10});  // bottom-left corner
     ExpectNear(camera->ScreenToWorldPoint({800, 600, 3}), {4, 3, 3});
     EXPECT_LT(camera->WorldToScreenPoint({0, 0, -5}).z, 0.0f);  // behind the camera
 
@@ -61,8 +61,8 @@ TEST_F(Cameras, WorldScreenAndRayRoundTrips) {
         float fieldOfView;
     } poses[] = {
         {{0, 0, 0}, {0, 0, 0}, 60.0f},
-        {{0, 12, -8}, {55, 0, 0}, 40.0f},      // looking down at the table, as the game does
-        {{3, -2, 5}, {-20, 135, 10}, 75.0f},   // turned about every axis
+        {{0, 12, -8}, {55, 0, 0}, 40.0f},     // looking down at the table, as the game does
+        {{3, -2, 5}, {-20, 135, 10}, 75.0f},  // turned about every axis
     };
     const Vector3 points[] = {{0, 0, 0}, {1.5f, 0.5f, -1}, {-2, 1, 2}, {0.25f, -0.75f, 0.5f}};
 
@@ -70,26 +70,28 @@ TEST_F(Cameras, WorldScreenAndRayRoundTrips) {
         Camera* camera = MakeCamera("camera", pose.position, pose.euler);
         camera->SetFieldOfView(pose.fieldOfView);
         for (Vector3 p : points) {
-            const Vector3 world = camera->GetTransform().TransformPoint(p) + camera->GetTransform().Forward() * 6.0f;
-            SCOPED_TRACE(testing::Message() << "pose fov " << pose.fieldOfView << " point " << world.x << ","
-                                            << world.y << "," << world.z);
-            const Vector3 screen = camera->WorldToScreenPoint(world);
+            const Vector3 target =
+                camera->GetTransform().TransformPoint(p) + camera->GetTransform().Forward() * 6.0f;
+            SCOPED_TRACE(testing::Message() << "pose fov " << pose.fieldOfView << " point " << target.x << ","
+                                            << target.y << "," << target.z);
+            const Vector3 screen = camera->WorldToScreenPoint(target);
             ASSERT_GT(screen.z, 0.0f);
-            ExpectNear(camera->ScreenToWorldPoint(screen), world);
-            ExpectNear(camera->ViewportToScreenPoint(camera->WorldToViewportPoint(world)), screen);
-            ExpectNear(camera->ScreenToViewportPoint(screen), camera->WorldToViewportPoint(world));
+            ExpectNear(camera->ScreenToWorldPoint(screen), target);
+            ExpectNear(camera->ViewportToScreenPoint(camera->WorldToViewportPoint(target)), screen);
+            ExpectNear(camera->ScreenToViewportPoint(screen), camera->WorldToViewportPoint(target));
 
             // The ray through the screen point passes through the world point, from the near plane on.
             const engine::Ray ray = camera->ScreenPointToRay(screen);
             EXPECT_NEAR(ray.direction.Magnitude(), 1.0f, 1e-5f);
-            const float along = Vector3::Dot(world - ray.origin, ray.direction);
+            const float along = Vector3::Dot(target - ray.origin, ray.direction);
             ASSERT_GT(along, 0.0f);
-            ExpectNear(ray.GetPoint(along), world);
+            ExpectNear(ray.GetPoint(along), target);
             EXPECT_NEAR(camera->WorldToScreenPoint(ray.origin).z, camera->NearClipPlane(), 1e-4f);
 
             // The drawing matrices put the point where the viewport says.
-            const Vector3 ndc = camera->ProjectionMatrix().MultiplyPoint(camera->WorldToCameraMatrix().MultiplyPoint(world));
-            const Vector3 viewport = camera->WorldToViewportPoint(world);
+            const Vector3 ndc =
+                camera->ProjectionMatrix().MultiplyPoint(camera->WorldToCameraMatrix().MultiplyPoint(target));
+            const Vector3 viewport = camera->WorldToViewportPoint(target);
             EXPECT_NEAR(ndc.x, viewport.x * 2.0f - 1.0f, 1e-4f);
             EXPECT_NEAR(ndc.y, viewport.y * 2.0f - 1.0f, 1e-4f);
         }

@@ -36,6 +36,30 @@ Canvas::Canvas() {
         GetGameObject().AddComponent<RectTransform>();
 }
 
+void Canvas::SetRenderMode(engine::RenderMode mode) {
+    renderMode_ = mode;
+    Refresh();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+    Refresh();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+    planeDistance_ = distance;
+    Refresh();
+}
+
+void Canvas::Refresh() {
+    if (IsRootCanvas())
+        LayoutRebuilder::ForceRebuildLayoutImmediate(GetRectTransform());
+}
+
+void Canvas::Awake() {
+    Refresh();
+}
+
 float Canvas::ScaleFactor() const {
     if (const auto* scaler = GetGameObject().GetComponent<CanvasScaler>())
         return scaler->ScaleFactorFor(ScreenSize());
@@ -48,6 +72,7 @@ void Canvas::SetScaleFactor(float factor) {
         return;
     }
     scaleFactor_ = factor;
+    Refresh();
 }
 
 Vector2 Canvas::CanvasSize() const {
@@ -94,7 +119,8 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : RootCanvases()) LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->GetRectTransform());
+    for (Canvas* canvas : RootCanvases())
+        canvas->Refresh();
 }
 
 void Canvas::PlaceRoot() const {
@@ -109,7 +135,8 @@ void Canvas::PlaceRoot() const {
         const Transform& eye = camera->GetTransform();
         position = eye.Position() + eye.Forward() * planeDistance_;
         rotation = eye.Rotation();
-        const float viewHeight = 2.0f * planeDistance_ * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
+        const float viewHeight =
+            2.0f * planeDistance_ * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
         worldScale = screen.y > 0.0f ? viewHeight * scale / screen.y : 0.0f;
     }
     Transform& transform = GetTransform();

@@ -6,16 +6,18 @@
 //                                the view of WorldCamera at PlaneDistance (default 100) in front of it, and
 //                                behaves as an overlay while it has no camera
 //   WorldCamera / SetWorldCamera the camera of camera mode (held weakly)
-//   ScaleFactor / SetScaleFactor screen pixels per canvas unit: the CanvasScaler's on the same object when there
-//                                is one, else the value set here (default 1)
+//   ScaleFactor / SetScaleFactor screen pixels per canvas unit: the CanvasScaler's on the same object
+//                                when there is one, else the value set here (default 1)
 //   CanvasSize                   the root canvas's size in canvas units: the screen size / scale factor
 //   SortingOrder, OverrideSorting  drawing order among canvases (higher draws later, in front); a nested
-//                                canvas takes part only with OverrideSorting set, else it draws with its parent
+//                                canvas takes part only with OverrideSorting set, else it draws with its
+//                                parent
 //   IsRootCanvas / RootCanvas    a root canvas has no canvas above it; only a root canvas has a render mode
 //   EventCamera                  the camera pointer positions are seen through: the world camera in camera
 //                                mode, nullptr for an overlay
-//   ForceUpdateCanvases          place every root canvas of the current world and bring its tree's
-//                                Transforms in line with the layout (what the renderer does before drawing)
+//   Refresh                      place this root canvas and bring its tree's Transforms in line now
+//   ForceUpdateCanvases          Refresh every root canvas of the current world (what the renderer does
+//                                before drawing, so a new screen size or a moved camera is taken in)
 //
 // A canvas adds a RectTransform to its object when there is none. A root canvas owns its RectTransform and
 // its Transform's pose: keep root canvases as root objects. A disabled canvas hides its whole tree from
@@ -45,11 +47,11 @@ public:
     Canvas();
 
     engine::RenderMode RenderMode() const { return renderMode_; }
-    void SetRenderMode(engine::RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(engine::RenderMode mode);
     Camera* WorldCamera() const { return worldCamera_.Get(); }
-    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    void SetWorldCamera(Camera* camera);
     float PlaneDistance() const { return planeDistance_; }
-    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+    void SetPlaneDistance(float distance);
 
     float ScaleFactor() const;
     // Values at or below 0 are refused (error line).
@@ -65,6 +67,11 @@ public:
     Canvas* RootCanvas();
     Camera* EventCamera() const;
     RectTransform& GetRectTransform() const;
+
+    // Places a root canvas and lays its tree out now. Creation and the setters here and on the scaler do it;
+    // a new screen size or a moved camera shows at the next query of a rect, or after this.
+    void Refresh();
+    void Awake() override;
 
     // Root canvases of the current world in scene order, enabled or not.
     static std::vector<Canvas*> RootCanvases();

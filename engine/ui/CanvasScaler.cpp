@@ -3,10 +3,30 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/log/Logger.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
+
+namespace {
+
+void RefreshCanvas(const CanvasScaler& scaler) {
+    if (auto* canvas = scaler.GetGameObject().GetComponent<Canvas>())
+        canvas->Refresh();
+}
+
+}  // namespace
+
+void CanvasScaler::Awake() {
+    RefreshCanvas(*this);
+}
+
+void CanvasScaler::SetUiScaleMode(ScaleMode mode) {
+    mode_ = mode;
+    RefreshCanvas(*this);
+}
 
 void CanvasScaler::SetScaleFactor(float factor) {
     if (!(factor > 0.0f)) {
@@ -14,19 +34,22 @@ void CanvasScaler::SetScaleFactor(float factor) {
         return;
     }
     scaleFactor_ = factor;
+    RefreshCanvas(*this);
 }
 
 void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     if (!(resolution.x > 0.0f) || !(resolution.y > 0.0f)) {
-        Logger::Error("CanvasScaler \"" + Name() + "\": reference resolution " + std::to_string(resolution.x) +
-                      " x " + std::to_string(resolution.y) + " refused");
+        Logger::Error("CanvasScaler \"" + Name() + "\": reference resolution " +
+                      std::to_string(resolution.x) + " x " + std::to_string(resolution.y) + " refused");
         return;
     }
     referenceResolution_ = resolution;
+    RefreshCanvas(*this);
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     match_ = Mathf::Clamp01(match);
+    RefreshCanvas(*this);
 }
 
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {

@@ -22,7 +22,7 @@ public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode UiScaleMode() const { return mode_; }
-    void SetUiScaleMode(ScaleMode mode) { mode_ = mode; }
+    void SetUiScaleMode(ScaleMode mode);
     float ScaleFactor() const { return scaleFactor_; }
     // Values at or below 0 are refused (error line).
     void SetScaleFactor(float factor);
@@ -35,6 +35,8 @@ public:
 
     // Always above 0; a screen with no area keeps the factor 1.
     float ScaleFactorFor(Vector2 screenSize) const;
+
+    void Awake() override;
 
 private:
     ScaleMode mode_ = ScaleMode::ConstantPixelSize;

@@ -29,7 +29,8 @@ std::shared_ptr<engine::Material> Graphic::Material() {
         return material_;
     auto copy = material_ != nullptr ? std::make_shared<engine::Material>(*material_)
                                      : std::make_shared<engine::Material>("UI/Default");
-    copy->SetName((material_ != nullptr ? material_->Name() : std::string("Default UI Material")) + " (Instance)");
+    copy->SetName((material_ != nullptr ? material_->Name() : std::string("Default UI Material")) +
+                  " (Instance)");
     material_ = std::move(copy);
     ownCopy_ = material_.get();
     return material_;
@@ -59,8 +60,8 @@ bool Graphic::IsDrawn() const {
 
 bool Graphic::ContainsScreenPoint(Vector2 screenPoint) const {
     const Canvas* canvas = GetCanvas();
-    return canvas != nullptr &&
-           RectTransformUtility::RectangleContainsScreenPoint(GetRectTransform(), screenPoint, canvas->EventCamera());
+    return canvas != nullptr && RectTransformUtility::RectangleContainsScreenPoint(
+                                    GetRectTransform(), screenPoint, canvas->EventCamera());
 }
 
 }  // namespace engine

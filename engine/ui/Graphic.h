@@ -4,7 +4,8 @@
 //   Color / SetColor             the element's own colour (default white)
 //   DrawColor                    the colour to draw: own colour with alpha times the canvas groups' alpha
 //   RaycastTarget                whether the element catches ray casts (default true; alpha plays no part)
-//   SharedMaterial / SetSharedMaterial   the material as assigned, maybe shared; nullptr = the default UI material
+//   SharedMaterial / SetSharedMaterial   the material as assigned, maybe shared; nullptr = the default
+//                                UI material
 //   Material()                   this element's own copy, made on first use from the shared material (or
 //                                from a new "UI/Default" material) and assigned in its place; later calls
 //                                give the same copy, so changing it changes this element only

@@ -25,22 +25,38 @@ struct PresetLayout {
 
 PresetLayout LayoutOf(AnchorPreset preset) {
     switch (preset) {
-        case AnchorPreset::TopLeft: return {{0, 1}, {0, 1}, {0, 1}, false, false};
-        case AnchorPreset::TopCenter: return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, false, false};
-        case AnchorPreset::TopRight: return {{1, 1}, {1, 1}, {1, 1}, false, false};
-        case AnchorPreset::MiddleLeft: return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, false, false};
-        case AnchorPreset::MiddleCenter: return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, false, false};
-        case AnchorPreset::MiddleRight: return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, false, false};
-        case AnchorPreset::BottomLeft: return {{0, 0}, {0, 0}, {0, 0}, false, false};
-        case AnchorPreset::BottomCenter: return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, false, false};
-        case AnchorPreset::BottomRight: return {{1, 0}, {1, 0}, {1, 0}, false, false};
-        case AnchorPreset::StretchTop: return {{0, 1}, {1, 1}, {0.5f, 1}, true, false};
-        case AnchorPreset::StretchMiddle: return {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, true, false};
-        case AnchorPreset::StretchBottom: return {{0, 0}, {1, 0}, {0.5f, 0}, true, false};
-        case AnchorPreset::StretchLeft: return {{0, 0}, {0, 1}, {0, 0.5f}, false, true};
-        case AnchorPreset::StretchCenter: return {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, false, true};
-        case AnchorPreset::StretchRight: return {{1, 0}, {1, 1}, {1, 0.5f}, false, true};
-        case AnchorPreset::StretchAll: return {{0, 0}, {1, 1}, {0.5f, 0.5f}, true, true};
+        case AnchorPreset::TopLeft:
+            return {{0, 1}, {0, 1}, {0, 1}, false, false};
+        case AnchorPreset::TopCenter:
+            return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, false, false};
+        case AnchorPreset::TopRight:
+            return {{1, 1}, {1, 1}, {1, 1}, false, false};
+        case AnchorPreset::MiddleLeft:
+            return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, false, false};
+        case AnchorPreset::MiddleCenter:
+            return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, false, false};
+        case AnchorPreset::MiddleRight:
+            return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, false, false};
+        case AnchorPreset::BottomLeft:
+            return {{0, 0}, {0, 0}, {0, 0}, false, false};
+        case AnchorPreset::BottomCenter:
+            return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, false, false};
+        case AnchorPreset::BottomRight:
+            return {{1, 0}, {1, 0}, {1, 0}, false, false};
+        case AnchorPreset::StretchTop:
+            return {{0, 1}, {1, 1}, {0.5f, 1}, true, false};
+        case AnchorPreset::StretchMiddle:
+            return {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, true, false};
+        case AnchorPreset::StretchBottom:
+            return {{0, 0}, {1, 0}, {0.5f, 0}, true, false};
+        case AnchorPreset::StretchLeft:
+            return {{0, 0}, {0, 1}, {0, 0.5f}, false, true};
+        case AnchorPreset::StretchCenter:
+            return {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, false, true};
+        case AnchorPreset::StretchRight:
+            return {{1, 0}, {1, 1}, {1, 0.5f}, false, true};
+        case AnchorPreset::StretchAll:
+            return {{0, 0}, {1, 1}, {0.5f, 0.5f}, true, true};
     }
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, false, false};
 }
@@ -59,7 +75,8 @@ void CollectDescendants(const Transform& transform, std::vector<RectTransform*>&
 void RelayoutDescendants(const RectTransform& rect) {
     std::vector<RectTransform*> below;
     CollectDescendants(rect.GetTransform(), below);
-    for (RectTransform* each : below) each->ForceUpdate();
+    for (RectTransform* each : below)
+        each->ForceUpdate();
 }
 
 }  // namespace
@@ -211,7 +228,8 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     ForceUpdate();
     std::array<Vector3, 4> corners = GetLocalCorners();
     const Transform& transform = GetTransform();
-    for (Vector3& corner : corners) corner = transform.TransformPoint(corner);
+    for (Vector3& corner : corners)
+        corner = transform.TransformPoint(corner);
     return corners;
 }
 
@@ -223,8 +241,10 @@ RectTransform* RectTransform::ParentRectTransform() const {
 void RectTransform::ForceUpdate() const {
     // Ancestors first: this element's world pose depends on theirs.
     std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r != nullptr; r = r->ParentRectTransform()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->WriteTransform();
+    for (const RectTransform* r = this; r != nullptr; r = r->ParentRectTransform())
+        chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->WriteTransform();
 }
 
 RectTransform::ParentSpace RectTransform::Parent() const {
@@ -241,8 +261,9 @@ void RectTransform::AbsorbTransformMove() const {
     if (!hasWritten_ || DrivingCanvas() != nullptr)
         return;
     const Vector3 local = GetTransform().LocalPosition();
+    // Measured from the anchors as they are now: after SetParent they belong to the new parent.
     if (local.x != written_.x || local.y != written_.y)
-        anchoredPosition_ += local.XY() - written_.XY();
+        anchoredPosition_ = local.XY() - AnchorReference(Parent());
     written_ = local;
 }
 
@@ -268,7 +289,8 @@ Canvas* RectTransform::DrivingCanvas() const {
 }
 
 RectTransform* CreateUiObject(std::string name, RectTransform* parent) {
-    GameObject* object = GameObject::Create(std::move(name), parent != nullptr ? &parent->GetTransform() : nullptr);
+    GameObject* object =
+        GameObject::Create(std::move(name), parent != nullptr ? &parent->GetTransform() : nullptr);
     object->SetLayer(LayerMask::NameToLayer("UI"));
     return object->AddComponent<RectTransform>();
 }

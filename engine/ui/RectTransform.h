@@ -5,8 +5,11 @@
 //   Pivot                       the point the element is placed, scaled and rotated about, normalised
 //   AnchoredPosition(3D)        the pivot's offset from the anchor reference point (z is the local z)
 //   SizeDelta                   the size beyond the anchors' span: size = span of the anchors + size delta
-//   OffsetMin / OffsetMax       the lower-left corner's offset from the lower-left anchor, and the upper-right
-//                               corner's from the upper-right anchor; setting one keeps the other corner
+//                               (a root canvas's own rect reports the canvas size and refuses to be moved
+//                               or resized: the canvas places it)
+//   OffsetMin / OffsetMax       the lower-left corner's offset from the lower-left anchor, and the
+//                               upper-right corner's from the upper-right anchor; setting one keeps the
+//                               other corner
 //   Rect()                      the rectangle in the element's own space, origin at the pivot
 //   SetSizeWithCurrentAnchors   make the size along one axis exactly `size`, anchors unchanged
 //   SetAnchorPreset             one of the sixteen usual anchor layouts (see AnchorPreset)
@@ -14,8 +17,10 @@
 //   ParentRectTransform         the parent's RectTransform, or nullptr
 //   ForceUpdate                 bring this element's Transform in line with its layout now (see below)
 //
-// Layout is computed when asked, against the parent's current rect, so a changed parent, screen or canvas
-// scale shows at the next query without a rebuild step. The element owns its Transform's local x and y:
+// A rect is computed when asked, against the parent's current rect. Setting anchors, pivot or sizes puts
+// the Transforms of the element's whole subtree in place at once; a new screen size or a moved canvas
+// camera reaches the Transforms at the next query of a rect below that canvas (or through
+// Canvas::ForceUpdateCanvases), with no rebuild step. The element owns its Transform's local x and y:
 // they become anchor reference point + anchored position. A move made through the Transform itself (a
 // position tween, SetParent keeping the world pose) is taken into the anchored position at the next query,
 // so both ways of moving an element agree. Rotation, scale and local z stay the Transform's.
@@ -77,7 +82,7 @@ public:
     void SetAnchoredPosition(Vector2 position);
     Vector3 AnchoredPosition3D() const;
     void SetAnchoredPosition3D(Vector3 position);
-    Vector2 SizeDelta() const { return sizeDelta_; }
+    Vector2 SizeDelta() const;
     void SetSizeDelta(Vector2 size);
     Vector2 OffsetMin() const;
     void SetOffsetMin(Vector2 offset);

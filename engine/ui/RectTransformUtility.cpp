@@ -46,7 +46,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                                         const Camera* camera) {
     Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, &local) && rect.Rect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, &local) &&
+           rect.Rect().Contains(local);
 }
 
 }  // namespace engine

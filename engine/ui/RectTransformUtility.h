@@ -23,7 +23,8 @@ public:
                                                    const Camera* camera, Vector3* worldPoint);
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                    const Camera* camera, Vector2* localPoint);
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                             const Camera* camera);
 };
 
 }  // namespace engine

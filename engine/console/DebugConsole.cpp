@@ -1,0 +1,73 @@
+#include "engine/console/DebugConsole.h"
+
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+
+namespace engine::console {
+
+namespace {
+
+std::unique_ptr<DebugConsole>& ProcessConsole() {
+    static std::unique_ptr<DebugConsole> console;
+    return console;
+}
+
+}  // namespace
+
+DebugConsole::~DebugConsole() {
+    Detach();
+}
+
+void DebugConsole::SetVisible(bool visible) {
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    VisibilityChanged.Raise(visible);
+}
+
+void DebugConsole::Attach(World& world) {
+    Detach();
+    world_ = &world;
+    hook_ = world.Loop().AddHook(Stage::Input, [this, &world] {
+        if (!trigger_.Enabled())
+            return;
+        const DeviceFacts& facts = Device::Facts();
+        FeedFrame(Input::State(), world.GetTime().UnscaledTime(),
+                  {static_cast<float>(facts.screenWidth), static_cast<float>(facts.screenHeight)});
+    });
+}
+
+void DebugConsole::Detach() {
+    if (world_ != nullptr)
+        world_->Loop().RemoveHook(Stage::Input, hook_);
+    world_ = nullptr;
+    hook_ = {};
+}
+
+void DebugConsole::FeedFrame(const InputState& input, double unscaledTime, Vector2 screenSize) {
+    if (trigger_.Feed(input, unscaledTime, screenSize))
+        Toggle();
+}
+
+DebugConsole& DebugConsole::Init() {
+    std::unique_ptr<DebugConsole>& console = ProcessConsole();
+    if (console == nullptr)
+        console = std::make_unique<DebugConsole>();
+    return *console;
+}
+
+DebugConsole* DebugConsole::Current() {
+    return ProcessConsole().get();
+}
+
+bool DebugConsole::IsPanelVisible() {
+    const DebugConsole* console = Current();
+    return console != nullptr && console->IsVisible();
+}
+
+void DebugConsole::Shutdown() {
+    ProcessConsole().reset();
+}
+
+}  // namespace engine::console

@@ -1,0 +1,69 @@
+#pragma once
+// The debug console's state without any drawing: its option containers, its trigger and whether its panel
+// is shown. The panel itself is ConsoleOverlay.h (Dear ImGui, windowed only); headless runs and tests use
+// this part alone.
+//
+//   Options()                 the option containers shown (OptionRegistry.h)
+//   Trigger()                 key and gesture that toggle the panel (ConsoleTrigger.h)
+//   IsVisible / Show / Hide / SetVisible / Toggle
+//   VisibilityChanged         after every change of IsVisible, with the new value
+//   Attach(world)             feeds the trigger from the world's Input stage, once a frame; attach after the
+//                             hook that begins the frame's input (StandardServices), so the trigger sees
+//                             this frame's keys and taps. Detach (or destruction) removes the hook
+//   FeedFrame(input, time, screen)   what the hook does: the trigger firing toggles the panel
+//
+// The process-wide console the game and the SDK reach:
+//   Init()                    creates it on the first call, later calls give the same one
+//   Current()                 the console made by Init(), nullptr before it (or after Shutdown)
+//   IsPanelVisible()          Current() exists and shows its panel (e.g. to hold back haptics meanwhile)
+//   Shutdown()                destroys it (tests, process end)
+//
+// While hidden the console costs one trigger check a frame, nothing while its trigger is disabled.
+
+#include <memory>
+
+#include "engine/console/ConsoleTrigger.h"
+#include "engine/console/OptionRegistry.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::console {
+
+class DebugConsole {
+public:
+    DebugConsole() = default;
+    ~DebugConsole();
+    DebugConsole(const DebugConsole&) = delete;
+    DebugConsole& operator=(const DebugConsole&) = delete;
+
+    OptionRegistry& Options() { return options_; }
+    ConsoleTrigger& Trigger() { return trigger_; }
+
+    bool IsVisible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    void Toggle() { SetVisible(!visible_); }
+    Event<bool> VisibilityChanged;
+
+    void Attach(World& world);
+    void Detach();
+    void FeedFrame(const InputState& input, double unscaledTime, Vector2 screenSize);
+
+    static DebugConsole& Init();
+    static DebugConsole* Current();
+    static bool IsPanelVisible();
+    static void Shutdown();
+
+private:
+    OptionRegistry options_;
+    ConsoleTrigger trigger_;
+    bool visible_ = false;
+    World* world_ = nullptr;
+    EventToken hook_;
+};
+
+}  // namespace engine::console

@@ -1,0 +1,103 @@
+#include "platform/appservices/RemoteConfig.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace platform::appservices {
+
+RemoteConfig::RemoteConfig() : state_(std::make_shared<State>()) {}
+
+void RemoteConfig::FetchAsync(std::function<void(bool fetched)> done) {
+    ++state_->fetches;
+    if (state_->delivery == Delivery::Held) {
+        state_->pending.push_back(std::move(done));
+        return;
+    }
+    PostToMainThread([weak = std::weak_ptr<State>(state_), done = std::move(done)] {
+        if (const std::shared_ptr<State> state = weak.lock())
+            CompleteFetch(*state, done);
+    });
+}
+
+void RemoteConfig::CompleteFetch(State& state, const std::function<void(bool)>& done) {
+    if (!state.fetchFails)
+        state.fetched = state.server;
+    if (done)
+        done(!state.fetchFails);
+}
+
+bool RemoteConfig::Activate(State& state) {
+    if (!state.fetched)
+        return false;
+    state.active = std::move(*state.fetched);
+    state.fetched.reset();
+    return true;
+}
+
+void RemoteConfig::FetchAndActivateAsync(std::function<void(bool activated)> done) {
+    FetchAsync([weak = std::weak_ptr<State>(state_), done = std::move(done)](bool fetched) {
+        const std::shared_ptr<State> state = weak.lock();
+        const bool activated = fetched && state && Activate(*state);
+        if (done)
+            done(activated);
+    });
+}
+
+std::string RemoteConfig::GetValue(std::string_view key) const {
+    state_->queried.emplace_back(key);
+    if (state_->unavailable)
+        throw RemoteConfigError("remote configuration is not available");
+    if (const auto it = state_->active.find(key); it != state_->active.end())
+        return it->second;
+    if (const auto it = state_->defaults.find(key); it != state_->defaults.end())
+        return it->second;
+    return {};
+}
+
+std::optional<ConfigValues> RemoteConfig::ParseValues(std::string_view json, std::string* whyNot) {
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        if (whyNot != nullptr)
+            *whyNot = "not JSON (at byte " + std::to_string(e.byte) + ")";
+        return std::nullopt;
+    }
+    if (!root.is_object()) {
+        if (whyNot != nullptr)
+            *whyNot = "not a JSON object";
+        return std::nullopt;
+    }
+    ConfigValues values;
+    for (const auto& [key, value] : root.items())
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return values;
+}
+
+bool RemoteConfig::LoadServerValuesFile(const std::filesystem::path& file, std::string* whyNot) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (whyNot != nullptr)
+            *whyNot = "cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<ConfigValues> values = ParseValues(text.str(), whyNot);
+    if (!values)
+        return false;
+    state_->server = std::move(*values);
+    return true;
+}
+
+std::size_t RemoteConfig::ReleasePending() {
+    std::vector<std::function<void(bool)>> pending = std::move(state_->pending);
+    state_->pending.clear();
+    const std::shared_ptr<State> keep = state_;  // a callback may replace the stand-in
+    for (const auto& done : pending)
+        CompleteFetch(*keep, done);
+    return pending.size();
+}
+
+}  // namespace platform::appservices

@@ -1,0 +1,90 @@
+#pragma once
+// Stand-in for the app-services SDK's remote configuration: in-app defaults, a fetch that brings the
+// values of the "server" (here: values a test sets, or a JSON file given on the command line), and an
+// activation that makes the fetched values the active ones.
+//
+//   SetDefaults(values)          in-app defaults, answered for keys without an active value
+//   FetchAsync(done)             later, on the main thread: done(true) with the server values fetched, or
+//                                done(false) when fetches are scripted to fail
+//   Activate()                   fetched values become the active ones; false when nothing was fetched
+//   FetchAndActivateAsync(done)  both; done(true) once the fetched values are active
+//   GetValue(key)                the active value as text, else the default, else empty; throws
+//                                RemoteConfigError while the service is scripted unavailable
+// Scripting:
+//   SetServerValues(values) / LoadServerValuesFile(path)   what fetches bring; without any, an empty config
+//   SetActiveValues(values)      skip fetch and activation (tests of override values)
+//   SetFetchFails(b), SetUnavailable(b), SetDelivery(d), ReleasePending()
+//   FetchCount(), QueriedKeys()  what was asked
+//
+// The values file is one JSON object; a text value is taken as it is, any other value as its compact JSON
+// text ({"sb": "3", "veko_rewarded_grace": 5, "lose_inter_config": [1, 2]} gives "3", "5" and "[1,2]").
+// Main thread.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/standin/Delivery.h"
+
+namespace platform::appservices {
+
+class RemoteConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using ConfigValues = std::map<std::string, std::string, std::less<>>;
+
+class RemoteConfig {
+public:
+    RemoteConfig();
+
+    void SetDefaults(ConfigValues values) { state_->defaults = std::move(values); }
+    void FetchAsync(std::function<void(bool fetched)> done);
+    bool Activate() { return Activate(*state_); }
+    void FetchAndActivateAsync(std::function<void(bool activated)> done);
+    std::string GetValue(std::string_view key) const;
+
+    void SetServerValues(ConfigValues values) { state_->server = std::move(values); }
+    // False (and the server values left as they were) when the file cannot be read or is not a JSON object;
+    // `whyNot` then says which.
+    bool LoadServerValuesFile(const std::filesystem::path& file, std::string* whyNot = nullptr);
+    static std::optional<ConfigValues> ParseValues(std::string_view json, std::string* whyNot = nullptr);
+    void SetActiveValues(ConfigValues values) { state_->active = std::move(values); }
+    void SetFetchFails(bool fails) { state_->fetchFails = fails; }
+    void SetUnavailable(bool unavailable) { state_->unavailable = unavailable; }
+    void SetDelivery(Delivery delivery) { state_->delivery = delivery; }
+    std::size_t ReleasePending();
+
+    int FetchCount() const { return state_->fetches; }
+    const std::vector<std::string>& QueriedKeys() const { return state_->queried; }
+
+private:
+    // Shared with answers in flight, which find it gone when the stand-in was replaced meanwhile.
+    struct State {
+        ConfigValues defaults;
+        ConfigValues server;
+        std::optional<ConfigValues> fetched;
+        ConfigValues active;
+        bool fetchFails = false;
+        bool unavailable = false;
+        Delivery delivery = Delivery::Automatic;
+        std::vector<std::function<void(bool)>> pending;
+        int fetches = 0;
+        std::vector<std::string> queried;
+    };
+
+    static void CompleteFetch(State& state, const std::function<void(bool)>& done);
+    static bool Activate(State& state);
+
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace platform::appservices

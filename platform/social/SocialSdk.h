@@ -1,0 +1,57 @@
+#pragma once
+// Stand-in for the social-network SDK: initialisation with a completion callback, its initialised flag,
+// app activations and the switch that limits app-event usage.
+//
+//   SetLimitEventUsage(limited)   records the switch
+//   Init(onComplete)              later, on the main thread: the SDK is initialised (or not, when scripted
+//                                 to fail), then onComplete runs
+//   IsInitialized(), ActivateApp()
+// Scripting: SetInitSucceeds(b) (default true), SetDelivery(d), ReleasePending(), LoseState() (the SDK
+// forgets its initialisation, as after the platform reclaimed it). Records: InitCount(), ActivationCount(),
+// LimitEventUsage(). Main thread.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/standin/Delivery.h"
+#include "platform/standin/Installed.h"
+
+namespace platform::social {
+
+class SocialSdk : public Installed<SocialSdk> {
+public:
+    SocialSdk();
+
+    void SetLimitEventUsage(bool limited) { state_->limitEventUsage = limited; }
+    void Init(std::function<void()> onComplete);
+    bool IsInitialized() const { return state_->initialized; }
+    void ActivateApp() { ++state_->activations; }
+
+    void SetInitSucceeds(bool succeeds) { state_->initSucceeds = succeeds; }
+    void SetDelivery(Delivery delivery) { state_->delivery = delivery; }
+    std::size_t ReleasePending();
+    void LoseState() { state_->initialized = false; }
+
+    int InitCount() const { return state_->inits; }
+    int ActivationCount() const { return state_->activations; }
+    const std::optional<bool>& LimitEventUsage() const { return state_->limitEventUsage; }
+
+private:
+    struct State {
+        std::optional<bool> limitEventUsage;
+        bool initialized = false;
+        bool initSucceeds = true;
+        Delivery delivery = Delivery::Automatic;
+        std::vector<std::function<void()>> pending;
+        int inits = 0;
+        int activations = 0;
+    };
+    static void Complete(State& state, const std::function<void()>& onComplete);
+
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace platform::social

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/core/Core.h"
+#include "platform/appservices/AppServices.h"
+
+namespace {
+
+using platform::appservices::AppServices;
+using platform::appservices::ConfigValues;
+using platform::appservices::RemoteConfig;
+using platform::appservices::RemoteConfigError;
+
+class RemoteConfigStandInTest : public ::testing::Test {
+protected:
+    // Installed first: the members below take the fresh stand-in.
+    RemoteConfigStandInTest()
+        : previous(AppServices::Install(nullptr)), world(std::make_shared<engine::ManualClock>()) {}
+    ~RemoteConfigStandInTest() override { AppServices::Install(nullptr); }
+
+    std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
+        const auto path = std::filesystem::path(::testing::TempDir()) / name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::shared_ptr<AppServices> previous;  // the stand-in replaced
+    engine::World world;
+    RemoteConfig& remote = AppServices::Current().Remote();
+};
+
+TEST_F(RemoteConfigStandInTest, AValuesFileBecomesActiveThroughFetchAndActivate) {
+    ASSERT_TRUE(AppServices::LoadRemoteValuesFile(
+        WriteFile("remote-values.json",
+                  R"({"sb": "3", "veko_rewarded_grace": 5, "lose_inter_config": [1, 2], "e": ""})")));
+    remote.SetDefaults({{"sb", "-1"}, {"only_default", "d"}});
+    EXPECT_EQ(remote.GetValue("sb"), "-1");  // nothing active before the fetch
+
+    bool activated = false;
+    remote.FetchAndActivateAsync([&](bool ok) { activated = ok; });
+    EXPECT_FALSE(activated);  // answered later, never inside the call
+    world.Step(0.1);
+    EXPECT_TRUE(activated);
+    EXPECT_EQ(remote.GetValue("sb"), "3");
+    EXPECT_EQ(remote.GetValue("veko_rewarded_grace"), "5");
+    EXPECT_EQ(remote.GetValue("lose_inter_config"), "[1,2]");
+    EXPECT_EQ(remote.GetValue("e"), "");
+    EXPECT_EQ(remote.GetValue("only_default"), "d");
+    EXPECT_EQ(remote.GetValue("absent"), "");
+    EXPECT_EQ(remote.FetchCount(), 1);
+}
+
+TEST_F(RemoteConfigStandInTest, WithoutAFileTheConfigurationIsEmptyAndBadFilesAreRefused) {
+    remote.FetchAndActivateAsync(nullptr);
+    world.Step(0.1);
+    EXPECT_EQ(remote.GetValue("sb"), "");
+
+    std::string whyNot;
+    EXPECT_FALSE(AppServices::LoadRemoteValuesFile(WriteFile("bad.json", "[1, 2]"), &whyNot));
+    EXPECT_EQ(whyNot, "not a JSON object");
+    EXPECT_FALSE(AppServices::LoadRemoteValuesFile(WriteFile("broken.json", "{\"a\": "), &whyNot));
+    EXPECT_FALSE(
+        AppServices::LoadRemoteValuesFile(std::filesystem::path(::testing::TempDir()) / "none.json"));
+}
+
+TEST_F(RemoteConfigStandInTest, FetchFailuresAndUnavailabilityAreScripted) {
+    remote.SetServerValues({{"k", "v"}});
+    remote.SetFetchFails(true);
+    bool answered = false;
+    bool ok = true;
+    remote.FetchAsync([&](bool fetched) {
+        answered = true;
+        ok = fetched;
+    });
+    world.Step(0.1);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(remote.Activate());
+
+    remote.SetActiveValues({{"k", "active"}});
+    remote.SetUnavailable(true);
+    EXPECT_THROW(remote.GetValue("k"), RemoteConfigError);
+    remote.SetUnavailable(false);
+    EXPECT_EQ(remote.GetValue("k"), "active");
+    EXPECT_EQ(remote.QueriedKeys(), (std::vector<std::string>{"k", "k"}));
+}
+
+TEST_F(RemoteConfigStandInTest, HeldFetchesWaitForTheTest) {
+    remote.SetDelivery(platform::Delivery::Held);
+    remote.SetServerValues({{"k", "v"}});
+    bool activated = false;
+    remote.FetchAndActivateAsync([&](bool ok) { activated = ok; });
+    world.Step(0.1);
+    world.Step(0.1);
+    EXPECT_FALSE(activated);
+    EXPECT_EQ(remote.ReleasePending(), 1u);
+    EXPECT_TRUE(activated);
+    EXPECT_EQ(remote.GetValue("k"), "v");
+}
+
+TEST_F(RemoteConfigStandInTest, AnAnswerForAStandInReplacedMeanwhileIsDropped) {
+    int answers = 0;
+    remote.FetchAndActivateAsync([&](bool) { ++answers; });
+    AppServices::Install(nullptr);  // the old stand-in is gone before the queue drains
+    world.Step(0.1);
+    EXPECT_EQ(answers, 0);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// Facts about the application and the device that the game-config requests carry.
+//
+//   BundleId()     the application identifier             Platform()    "android"
+//   AppVersion()   the application version text           DeviceId()    the engine's unique device id
+//   GameId()       the settings asset's NUBOGameId         OsVersion()   "Android " + the last blank-separated
+//   BuildNumber()  the package's version code as decimal                 word of the operating-system text
+//                  text, through the platform class bridge
+//
+// BuildNumber lets the bridge's failure through: a request that cannot be built is not sent.
+// Main thread.
+
+#include <string>
+
+namespace veko {
+
+class DeviceDataUtil {
+public:
+    static std::string BundleId();
+    static std::string Platform();
+    static std::string BuildNumber();
+    static std::string AppVersion();
+    static std::string DeviceId();
+    static std::string GameId();
+    static std::string OsVersion();
+};
+
+}  // namespace veko

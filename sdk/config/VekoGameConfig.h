@@ -1,0 +1,136 @@
+#pragma once
+// The SDK's game-config client and remote-value store (a plain lazy singleton for the whole process).
+//
+// Calling order
+//   Init()                  built-in defaults, the TLS channel with its four stubs, cancellation, breaker;
+//                           called by the facade's creation step (a second Init starts everything afresh)
+//   Fetch()                 builds the request, asks for the advertising identifier, sends; returns at once
+//   OnGetGameConfigSuccess  merge the answer's values, log level, caches, then GameConfigInitialized and
+//   OnGetGameConfigError    GameConfigFetched; after a failure: the opt-in fallback record, then the same
+//   OnApplicationQuit()     cancels the calls in flight and the post-install retries; last
+//
+// State for other parts of the SDK (main thread; records are shared and never changed once stored)
+//   GameConfigFetched          raised when a fetch has completed, after success or failure
+//   GameConfigInitialized()    false until the first fetch has completed, then true for good
+//   CachedLumioThresholds()    revenue thresholds of the last answer, in answer order; null before one
+//   CachedOptinConfig()        the last answer's opt-in record, or the fallback after a failure; null before
+//   CachedGDPRConsentResponse()  the consent state of the last answer that carried one; null before
+//
+// Remote values: the getters of RemoteValues.h, answering from defaults, answers and app-services
+// overrides at any time after Init.
+//
+// Failure handling: a failed, refused or late (7 s) call, an answer without its game part and an error
+// while the request is built or the answer is handled all end in OnGetGameConfigError. An error thrown by
+// a GameConfigFetched subscriber is logged and ends there: the fetch that succeeded stays a success.
+// The advertising identifier is awaited at most 5 s (Veko::RequestAdvertisingIdentifier).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "gameconfig/config/v3/resources/gdpr.pb.h"
+#include "gameconfig/config/v3/resources/optin.pb.h"
+#include "gameconfig/config/v6/resources/config.pb.h"
+#include "gameconfig/config/v6/services/config.pb.h"
+#include "platform/resilience/CancellationToken.h"
+#include "platform/resilience/CircuitBreakerPolicy.h"
+#include "sdk/config/GameConfigGRPCClient.h"
+#include "sdk/config/RemoteValues.h"
+#include "sdk/core/AutoSingleton.h"
+
+namespace veko {
+
+class VekoGameConfig : public AutoSingleton<VekoGameConfig> {
+public:
+    using Config = gameconfig::v6::config::resources::Config;
+    using GetConfigRequest = gameconfig::v6::config::services::GetConfigRequest;
+    using Threshold = gameconfig::v6::config::resources::Threshold;
+    using Optin = gameconfig::v3::config::resources::Optin;
+    using ConsentResponse = gameconfig::v3::config::resources::ConsentResponse;
+
+    // What the request needs of the analytics facade; an empty member reads as "no player record yet":
+    // empty user id, 0 sessions, not a first session, and the identifier is not passed on.
+    struct AnalyticsLink {
+        std::function<bool()> isFirstSession;
+        std::function<std::string()> userId;
+        std::function<int()> amountSession;
+        std::function<void(const std::string& advertisingId)> setAdvertisingIdentifier;
+    };
+
+    engine::Event<> GameConfigFetched;
+
+    void Init();
+    void Fetch();
+    void OnGetGameConfigSuccess(const Config& response);
+    void OnGetGameConfigError();
+    void OnApplicationQuit();
+
+    bool GameConfigInitialized() const { return gameConfigInitialized_; }
+    const std::shared_ptr<const std::vector<Threshold>>& CachedLumioThresholds() const {
+        return cachedLumioThresholds_;
+    }
+    const std::shared_ptr<const Optin>& CachedOptinConfig() const { return cachedOptinConfig_; }
+    const std::shared_ptr<const ConsentResponse>& CachedGDPRConsentResponse() const {
+        return cachedGDPRConsentResponse_;
+    }
+
+    // The analytics facade links itself in its creation step.
+    void SetAnalyticsLink(AnalyticsLink link) { analytics_ = std::move(link); }
+    // Raised when an answer turns the in-game debug console on (forced log level and its switch);
+    // the console subscribes when it exists.
+    engine::Event<> DebugConsoleRequested;
+
+    // Remote values (RemoteValues.h).
+    const RemoteValues::Map& GetRemoteData() const { return values_.GetRemoteData(); }
+    std::string GetValue(std::string_view key) const { return values_.GetValue(key); }
+    std::string GetStringValue(std::string_view key) const { return values_.GetStringValue(key); }
+    int GetIntValue(std::string_view key) const { return values_.GetIntValue(key); }
+    bool GetBoolValue(std::string_view key) const { return values_.GetBoolValue(key); }
+    double GetDoubleValue(std::string_view key) const { return values_.GetDoubleValue(key); }
+    float GetFloatValue(std::string_view key) const { return values_.GetFloatValue(key); }
+    template <typename T>
+    std::optional<T> GetJsonObject(std::string_view key) const {
+        return values_.GetJsonObject<T>(key);
+    }
+    bool HasOverride(std::string_view overrideKey) const { return values_.HasOverride(overrideKey); }
+    int GetIntValueWithOverride(std::string_view key, std::string_view overrideKey) const {
+        return values_.GetIntValueWithOverride(key, overrideKey);
+    }
+    std::string GetStringValueWithOverride(std::string_view key, std::string_view overrideKey) const {
+        return values_.GetStringValueWithOverride(key, overrideKey);
+    }
+    bool HasStepbackRemoteConfigOverride() const { return values_.HasStepbackRemoteConfigOverride(); }
+
+    // The transport, for the reports sent on the same channel; null before Init.
+    GameConfigGRPCClient* Client() const { return grpcClient_.get(); }
+
+private:
+    friend class AutoSingleton<VekoGameConfig>;
+    VekoGameConfig() = default;
+
+    GetConfigRequest BuildRequest() const;
+    void Send(GetConfigRequest request);
+    // Steps of a successful answer up to the caches; throws what fails.
+    void ApplyAnswer(const Config& response);
+    void ApplyLogLevel();
+    void StartDebugConsoleIfAsked();
+    void CompleteFetch(std::string_view tag);
+
+    RemoteValues values_;
+    std::shared_ptr<const std::vector<Threshold>> cachedLumioThresholds_;
+    std::shared_ptr<const Optin> cachedOptinConfig_;
+    std::shared_ptr<const ConsentResponse> cachedGDPRConsentResponse_;
+    std::unique_ptr<GameConfigGRPCClient> grpcClient_;
+    bool gameConfigInitialized_ = false;
+    std::shared_ptr<platform::resilience::CircuitBreakerPolicy> circuitBreaker_;
+    std::shared_ptr<platform::resilience::CancellationTokenSource> cancellation_;
+    AnalyticsLink analytics_;
+    // Counts Init calls, so that an advertising-identifier answer for an earlier client is dropped.
+    unsigned generation_ = 0;
+};
+
+}  // namespace veko

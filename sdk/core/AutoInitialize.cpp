@@ -1,0 +1,47 @@
+#include "sdk/core/AutoInitialize.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "platform/attribution/AttributionSdk.h"
+#include "sdk/core/Veko.h"
+
+namespace veko {
+
+namespace {
+
+using platform::attribution::AttributionSdk;
+
+void RegisterMissingTemplates(engine::TemplateRegistry& templates) {
+    if (!templates.Has(AutoInitialize::kMainTemplate)) {
+        templates.Register(std::string(AutoInitialize::kMainTemplate),
+                           [](engine::GameObject& root) { root.AddComponent<Veko>(); });
+    }
+    if (!templates.Has(AttributionSdk::kTemplateName)) {
+        AttributionSdk::RegisterTemplate(templates);
+    }
+}
+
+}  // namespace
+
+std::array<std::string_view, 5> AutoInitialize::TemplateOrder() {
+    return {kMainTemplate, kRateUsTemplate, kConsentCanvasTemplate, kBannerBackgroundTemplate,
+            AttributionSdk::kTemplateName};
+}
+
+void AutoInitialize::OnLoadBeforeScene() {
+    engine::World& world = engine::World::Current();
+    RegisterMissingTemplates(world.Templates());
+    for (const std::string_view name : TemplateOrder()) {
+        if (!world.Templates().Has(name)) {
+            continue;
+        }
+        engine::GameObject* instance = world.Instantiate(name);
+        if (instance != nullptr && name == AttributionSdk::kTemplateName) {
+            instance->SetName(std::string(name));
+        }
+    }
+}
+
+}  // namespace veko

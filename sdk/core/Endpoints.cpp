@@ -1,0 +1,183 @@
+#include "sdk/core/Endpoints.h"
+
+#include <charconv>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "sdk/core/Log.h"
+
+namespace veko {
+
+namespace {
+
+struct Cache {
+    std::mutex mutex;
+    std::filesystem::path path{Endpoints::kDefaultFilePath};
+    const Endpoints* current = nullptr;
+    std::vector<std::unique_ptr<Endpoints>> kept;  // references handed out stay valid
+};
+
+Cache& TheCache() {
+    static Cache* const cache = new Cache();
+    return *cache;
+}
+
+const Endpoints* Keep(Cache& cache, Endpoints endpoints) {
+    cache.kept.push_back(std::make_unique<Endpoints>(std::move(endpoints)));
+    cache.current = cache.kept.back().get();
+    return cache.current;
+}
+
+bool ReadPort(std::string_view text, int& port) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1 ||
+        value > 65535)
+        return false;
+    port = value;
+    return true;
+}
+
+}  // namespace
+
+std::string Endpoint::Target() const {
+    const bool ipv6 = Host.find(':') != std::string::npos;
+    return (ipv6 ? "[" + Host + "]" : Host) + ":" + std::to_string(Port);
+}
+
+bool Endpoint::ReadRootCertificates(std::string& pem) const {
+    pem.clear();
+    if (RootCertificatesFile.empty())
+        return true;
+    std::ifstream file(RootCertificatesFile, std::ios::binary);
+    if (!file)
+        return false;
+    std::ostringstream text;
+    text << file.rdbuf();
+    pem = text.str();
+    return !pem.empty();
+}
+
+std::optional<Endpoint> Endpoint::FromText(std::string_view text) {
+    Endpoint endpoint;
+    if (text.empty())
+        return std::nullopt;
+    if (text.front() == '[') {
+        const std::size_t close = text.find(']');
+        if (close == std::string_view::npos || close == 1)
+            return std::nullopt;
+        endpoint.Host = std::string(text.substr(1, close - 1));
+        const std::string_view rest = text.substr(close + 1);
+        if (!rest.empty() && (rest.front() != ':' || !ReadPort(rest.substr(1), endpoint.Port)))
+            return std::nullopt;
+        return endpoint;
+    }
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        endpoint.Host = std::string(text);
+        return endpoint;
+    }
+    // A bare IPv6 address has several colons and needs brackets to carry a port.
+    if (text.find(':', colon + 1) != std::string_view::npos || colon == 0)
+        return std::nullopt;
+    endpoint.Host = std::string(text.substr(0, colon));
+    if (!ReadPort(text.substr(colon + 1), endpoint.Port))
+        return std::nullopt;
+    return endpoint;
+}
+
+std::optional<Endpoints> Endpoints::Parse(std::string_view json, std::string* whyNot) {
+    std::string reason;
+    Endpoints endpoints;
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        reason = "not JSON (at byte " + std::to_string(e.byte) + ")";
+    }
+    if (reason.empty() && !root.is_object())
+        reason = "not a JSON object";
+
+    auto text = [&](const char* name, std::string& out) {
+        if (!reason.empty())
+            return;
+        const auto it = root.find(name);
+        if (it == root.end() || it->is_null())
+            return;
+        if (!it->is_string()) {
+            reason = std::string("\"") + name + "\" must be a text";
+            return;
+        }
+        out = it->get<std::string>();
+    };
+    auto endpoint = [&](const char* hostName, const char* rootsName, Endpoint& out) {
+        std::string host;
+        std::string roots;
+        text(hostName, host);
+        text(rootsName, roots);
+        if (!reason.empty() || host.empty())
+            return;
+        std::optional<Endpoint> parsed = Endpoint::FromText(host);
+        if (!parsed) {
+            reason = std::string("\"") + hostName + "\" must be a host, host:port or [address]:port";
+            return;
+        }
+        parsed->RootCertificatesFile = roots;
+        out = std::move(*parsed);
+    };
+    endpoint("gameConfigHost", "gameConfigRootCertificates", endpoints.GameConfig);
+    endpoint("trackerHost", "trackerRootCertificates", endpoints.Tracker);
+    text("privacySite", endpoints.PrivacySite);
+    if (reason.empty() && !endpoints.PrivacySite.empty() && endpoints.PrivacySite.rfind("https://", 0) != 0)
+        reason = "\"privacySite\" must be an https address";
+    if (reason.empty())
+        return endpoints;
+    if (whyNot != nullptr)
+        *whyNot = reason;
+    return std::nullopt;
+}
+
+const Endpoints& Endpoints::Instance() {
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    if (cache.current != nullptr)
+        return *cache.current;
+    Endpoints loaded;
+    std::ifstream file(cache.path, std::ios::binary);
+    if (file) {
+        std::ostringstream text;
+        text << file.rdbuf();
+        std::string whyNot;
+        if (std::optional<Endpoints> parsed = Parse(text.str(), &whyNot)) {
+            loaded = std::move(*parsed);
+        } else {
+            Log::Error("Ignoring " + cache.path.string() + ": not an endpoints file, " + whyNot, "Endpoints");
+        }
+    }
+    return *Keep(cache, std::move(loaded));
+}
+
+void Endpoints::SetFilePath(std::filesystem::path path) {
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    cache.path = std::move(path);
+    cache.current = nullptr;
+}
+
+std::filesystem::path Endpoints::FilePath() {
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    return cache.path;
+}
+
+void Endpoints::Use(Endpoints endpoints) {
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    Keep(cache, std::move(endpoints));
+}
+
+}  // namespace veko

@@ -1,0 +1,208 @@
+#include "sdk/core/Settings.h"
+
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "sdk/core/Log.h"
+
+namespace veko {
+
+namespace {
+
+struct Cache {
+    std::mutex mutex;
+    std::filesystem::path path{Settings::kDefaultAssetPath};
+    const Settings* current = nullptr;
+    // Every settings object ever handed out stays alive, so a reference taken before a reload stays valid.
+    std::vector<std::unique_ptr<Settings>> kept;
+};
+
+Cache& TheCache() {
+    static Cache* const cache = new Cache();
+    return *cache;
+}
+
+const Settings* Keep(Cache& cache, Settings settings) {
+    for (const std::string* token :
+         {&settings.AttributionAndroidAppToken, &settings.AttributionAndroidInterstitialClickEvent,
+          &settings.AttributionAndroidInterstitialImpressionEvent,
+          &settings.AttributionAndroidRewardedImpressionEvent,
+          &settings.AttributionAndroidBannerImpressionEvent})
+        Log::AddSecret(*token);
+    cache.kept.push_back(std::make_unique<Settings>(std::move(settings)));
+    cache.current = cache.kept.back().get();
+    return cache.current;
+}
+
+// Reads one optional member into `out`; false (and the reason) when it has the wrong type.
+class Reader {
+public:
+    Reader(const nlohmann::json& object, std::string& whyNot) : object_(object), whyNot_(whyNot) {}
+
+    bool Text(const char* name, std::string& out) {
+        const nlohmann::json* value = Find(name);
+        if (value == nullptr)
+            return true;
+        if (!value->is_string())
+            return Fail(name, "a text");
+        out = value->get<std::string>();
+        return true;
+    }
+    bool Bool(const char* name, bool& out) {
+        const nlohmann::json* value = Find(name);
+        if (value == nullptr)
+            return true;
+        if (!value->is_boolean())
+            return Fail(name, "true or false");
+        out = value->get<bool>();
+        return true;
+    }
+    bool Int(const char* name, std::int32_t& out) {
+        const nlohmann::json* value = Find(name);
+        if (value == nullptr)
+            return true;
+        if (!value->is_number_integer())
+            return Fail(name, "an integer");
+        const auto number = value->get<std::int64_t>();
+        if (value->is_number_unsigned() && value->get<std::uint64_t>() > INT32_MAX)
+            return Fail(name, "a 32-bit integer");
+        if (number < INT32_MIN || number > INT32_MAX)
+            return Fail(name, "a 32-bit integer");
+        out = static_cast<std::int32_t>(number);
+        return true;
+    }
+    bool Colour(const char* name, engine::Color& out) {
+        const nlohmann::json* value = Find(name);
+        if (value == nullptr)
+            return true;
+        if (!value->is_object())
+            return Fail(name, "an object of r, g, b, a");
+        engine::Color colour{0.0f, 0.0f, 0.0f, 0.0f};
+        for (auto [channel, target] : {std::pair{"r", &colour.r}, std::pair{"g", &colour.g},
+                                       std::pair{"b", &colour.b}, std::pair{"a", &colour.a}}) {
+            const auto it = value->find(channel);
+            if (it == value->end())
+                continue;
+            if (!it->is_number())
+                return Fail(name, "an object of r, g, b, a numbers");
+            *target = it->get<float>();
+        }
+        out = colour;
+        return true;
+    }
+
+private:
+    const nlohmann::json* Find(const char* name) const {
+        const auto it = object_.find(name);
+        return it == object_.end() || it->is_null() ? nullptr : &*it;
+    }
+    bool Fail(const char* name, const char* expected) {
+        whyNot_ = std::string("\"") + name + "\" must be " + expected;
+        return false;
+    }
+
+    const nlohmann::json& object_;
+    std::string& whyNot_;
+};
+
+}  // namespace
+
+std::optional<Settings> Settings::Parse(std::string_view json, std::string* whyNot) {
+    std::string reason;
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's message quotes the text it read; the text may hold tokens.
+        reason = "not JSON (at byte " + std::to_string(e.byte) + ")";
+    }
+    if (reason.empty() && !root.is_object())
+        reason = "not a JSON object";
+
+    Settings settings;
+    if (reason.empty()) {
+        Reader read(root, reason);
+        std::int32_t level = static_cast<std::int32_t>(settings.LogLevel);
+        std::int32_t environment = static_cast<std::int32_t>(settings.AttributionEnvironment);
+        const bool ok = read.Text("NUBOGameId", settings.NUBOGameId) &&
+                        read.Bool("UsePushNotifications", settings.UsePushNotifications) &&
+                        read.Int("LogLevel", level) &&
+                        read.Colour("BannerBackgroundColor", settings.BannerBackgroundColor) &&
+                        read.Text("AndroidBannerAdUnitId", settings.AndroidBannerAdUnitId) &&
+                        read.Text("AndroidInterstitialAdUnitId", settings.AndroidInterstitialAdUnitId) &&
+                        read.Text("AndroidRewardedVideoAdUnitId", settings.AndroidRewardedVideoAdUnitId) &&
+                        read.Int("AttributionEnvironment", environment) &&
+                        read.Text("AttributionAndroidAppToken", settings.AttributionAndroidAppToken) &&
+                        read.Text("AttributionAndroidInterstitialClickEvent",
+                                  settings.AttributionAndroidInterstitialClickEvent) &&
+                        read.Text("AttributionAndroidInterstitialImpressionEvent",
+                                  settings.AttributionAndroidInterstitialImpressionEvent) &&
+                        read.Text("AttributionAndroidRewardedImpressionEvent",
+                                  settings.AttributionAndroidRewardedImpressionEvent) &&
+                        read.Text("AttributionAndroidBannerImpressionEvent",
+                                  settings.AttributionAndroidBannerImpressionEvent);
+        settings.LogLevel = static_cast<veko::LogLevel>(level);
+        settings.AttributionEnvironment = static_cast<veko::AttributionEnvironment>(environment);
+        if (ok)
+            return settings;
+    }
+    if (whyNot != nullptr)
+        *whyNot = reason;
+    return std::nullopt;
+}
+
+const Settings* Settings::NullableInstance() {
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    if (cache.current != nullptr)
+        return cache.current;
+
+    std::ifstream file(cache.path, std::ios::binary);
+    if (!file)
+        return nullptr;  // no asset: not reported
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string whyNot;
+    std::optional<Settings> settings = Parse(text.str(), &whyNot);
+    if (!settings) {
+        Log::Error("Ignoring " + cache.path.string() + ": not a settings file, " + whyNot,
+                   "NullableInstance");
+        return nullptr;
+    }
+    return Keep(cache, std::move(*settings));
+}
+
+const Settings& Settings::Instance() {
+    if (const Settings* loaded = NullableInstance())
+        return *loaded;
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    if (cache.current == nullptr)
+        Keep(cache, Settings{});
+    return *cache.current;
+}
+
+void Settings::SetAssetPath(std::filesystem::path path) {
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    cache.path = std::move(path);
+    cache.current = nullptr;
+}
+
+std::filesystem::path Settings::AssetPath() {
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    return cache.path;
+}
+
+void Settings::Use(Settings settings) {
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    Keep(cache, std::move(settings));
+}
+
+}  // namespace veko
