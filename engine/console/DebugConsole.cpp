@@ -15,34 +15,11 @@ std::unique_ptr<DebugConsole>& ProcessConsole() {
 
 }  // namespace
 
-DebugConsole::~DebugConsole() {
-    Detach();
-}
-
 void DebugConsole::SetVisible(bool visible) {
     if (visible_ == visible)
         return;
     visible_ = visible;
     VisibilityChanged.Raise(visible);
-}
-
-void DebugConsole::Attach(World& world) {
-    Detach();
-    world_ = &world;
-    hook_ = world.Loop().AddHook(Stage::Input, [this, &world] {
-        if (!trigger_.Enabled())
-            return;
-        const DeviceFacts& facts = Device::Facts();
-        FeedFrame(Input::State(), world.GetTime().UnscaledTime(),
-                  {static_cast<float>(facts.screenWidth), static_cast<float>(facts.screenHeight)});
-    });
-}
-
-void DebugConsole::Detach() {
-    if (world_ != nullptr)
-        world_->Loop().RemoveHook(Stage::Input, hook_);
-    world_ = nullptr;
-    hook_ = {};
 }
 
 void DebugConsole::FeedFrame(const InputState& input, double unscaledTime, Vector2 screenSize) {
@@ -68,6 +45,20 @@ bool DebugConsole::IsPanelVisible() {
 
 void DebugConsole::Shutdown() {
     ProcessConsole().reset();
+}
+
+ConsoleInputHook::ConsoleInputHook(DebugConsole& console, World& world) : world_(world) {
+    hook_ = world.Loop().AddHook(Stage::Input, [&console, &world] {
+        if (!console.Trigger().Enabled())
+            return;
+        const DeviceFacts& facts = Device::Facts();
+        console.FeedFrame(Input::State(), world.GetTime().UnscaledTime(),
+                          {static_cast<float>(facts.screenWidth), static_cast<float>(facts.screenHeight)});
+    });
+}
+
+ConsoleInputHook::~ConsoleInputHook() {
+    world_.Loop().RemoveHook(Stage::Input, hook_);
 }
 
 }  // namespace engine::console

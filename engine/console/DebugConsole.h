@@ -7,10 +7,8 @@
 //   Trigger()                 key and gesture that toggle the panel (ConsoleTrigger.h)
 //   IsVisible / Show / Hide / SetVisible / Toggle
 //   VisibilityChanged         after every change of IsVisible, with the new value
-//   Attach(world)             feeds the trigger from the world's Input stage, once a frame; attach after the
-//                             hook that begins the frame's input (StandardServices), so the trigger sees
-//                             this frame's keys and taps. Detach (or destruction) removes the hook
-//   FeedFrame(input, time, screen)   what the hook does: the trigger firing toggles the panel
+//   FeedFrame(input, time, screen)   one frame of input for the trigger: its firing toggles the panel
+//   ConsoleInputHook          calls FeedFrame from a world's Input stage while it lives (see below)
 //
 // The process-wide console the game and the SDK reach:
 //   Init()                    creates it on the first call, later calls give the same one
@@ -35,7 +33,7 @@ namespace engine::console {
 class DebugConsole {
 public:
     DebugConsole() = default;
-    ~DebugConsole();
+    ~DebugConsole() = default;
     DebugConsole(const DebugConsole&) = delete;
     DebugConsole& operator=(const DebugConsole&) = delete;
 
@@ -49,8 +47,6 @@ public:
     void Toggle() { SetVisible(!visible_); }
     Event<bool> VisibilityChanged;
 
-    void Attach(World& world);
-    void Detach();
     void FeedFrame(const InputState& input, double unscaledTime, Vector2 screenSize);
 
     static DebugConsole& Init();
@@ -62,7 +58,21 @@ private:
     OptionRegistry options_;
     ConsoleTrigger trigger_;
     bool visible_ = false;
-    World* world_ = nullptr;
+};
+
+// Feeds a console's trigger once a frame from the world's Input stage, with the current input state, the
+// world's unscaled time and the device's screen size. Make it after the hook that begins the frame's input
+// (StandardServices), so the trigger sees this frame's keys and taps; let it go before the world and the
+// console. Does nothing while the trigger is disabled.
+class ConsoleInputHook {
+public:
+    ConsoleInputHook(DebugConsole& console, World& world);
+    ~ConsoleInputHook();
+    ConsoleInputHook(const ConsoleInputHook&) = delete;
+    ConsoleInputHook& operator=(const ConsoleInputHook&) = delete;
+
+private:
+    World& world_;
     EventToken hook_;
 };
 

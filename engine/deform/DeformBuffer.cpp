@@ -211,7 +211,7 @@ void DeformBuffer::FinishNormals() {
             const auto v = static_cast<std::size_t>(corner[k]);
             if (normalStamp_[v] != applyStamp_) {
                 normalStamp_[v] = applyStamp_;
-                if (movedStamp_[v] == applyStamp_) dirtyNormals_.push_back(corner[k]);
+                dirtyNormals_.push_back(corner[k]);
             }
         }
     }

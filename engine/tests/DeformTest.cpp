@@ -282,6 +282,17 @@ TEST_F(Deform, StackedBulgesApplyInTurn) {
     }
     EXPECT_GT(enteredReach, 0);
     EXPECT_EQ(different, 0);
+
+    // Without the first band again, the vertices it had pulled in are back at the end, and a band along
+    // the end face must reach them there.
+    sponge->GetComponent<BulgeModifier>()->SetEnabled(false);
+    const BandLine endFace{"end face", {2.95f, 0.0f, 3.0f}, {2.95f, 0.0f, -3.0f}};
+    LayBand(*sponge->GetComponents<BulgeModifier>()[1], endFace, 4.0f, 0.8f);
+    ASSERT_TRUE(deformed->ApplyModifiers());
+    GameObject* endOnly = MakeSponge("end only");
+    LayBand(*endOnly->AddComponent<BulgeModifier>(), endFace, 4.0f, 0.8f);
+    ASSERT_TRUE(endOnly->GetComponent<DeformedObject>()->ApplyModifiers());
+    ExpectSameMesh(*deformed->Mesh(), *endOnly->GetComponent<DeformedObject>()->Mesh());
 }
 
 // Normals are recomputed only around what moved; after any sequence of applies they must be what a full

@@ -15,7 +15,7 @@
 //   EventSystem.h           ray casts over the UI, is-pointer-over-UI, pointer down, up and click
 //   PointerEvents.h         hit results, pointer data, handler interfaces
 //   RectTransformUtility.h  screen points against rectangles
-//   AnimationCurve.h        keyframed curves with tangents
+//   engine/animation/AnimationCurve.h   keyframed curves with tangents (shared with the animator)
 //   UiTweens.h              tweens of anchored positions, sizes, alphas, colours and fills
 //
 // Drawing is the renderer's: everything it needs (world corners, draw colour, sprite, fill, material, text
@@ -32,7 +32,7 @@
 //   engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 //   // a pointer down and up at the screen centre in one or two frames raises OnClick
 
-#include "engine/ui/AnimationCurve.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

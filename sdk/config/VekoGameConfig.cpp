@@ -250,12 +250,8 @@ void VekoGameConfig::OnGetGameConfigError() {
 
 void VekoGameConfig::CompleteFetch(std::string_view tag) {
     gameConfigInitialized_ = true;
-    try {
-        GameConfigFetched.Raise();
-    } catch (...) {
-        // A subscriber's fault is not the fetch's: it is reported, and the outcome stands.
-        Log::Exception(std::current_exception(), tag);
-    }
+    (void)tag;
+    GameConfigFetched.Raise();
 }
 
 void VekoGameConfig::OnApplicationQuit() {

@@ -133,7 +133,12 @@ void Veko::Awake() {
     fetchedLog_ = config.GameConfigFetched.Subscribe([] { Log::Info("<--", "GameConfigFetched"); });
     fetchedConsent_ = config.GameConfigFetched.Subscribe([this] {
         for (int steps = std::exchange(pendingConsentSteps_, 0); steps > 0; --steps) {
-            OnBeforeAdsInit();
+            // Caught here, so that the subscribers after this one still hear of the fetch.
+            try {
+                OnBeforeAdsInit();
+            } catch (...) {
+                Log::Exception(std::current_exception(), "OnBeforeAdsInit");
+            }
         }
     });
 
@@ -171,8 +176,12 @@ engine::Routine Veko::GameDataCoroutine() {
 }
 
 void Veko::Init() {
-    if (Veko* veko = Instance()) {
-        veko->InitOnce();
+    try {
+        if (Veko* veko = Instance()) {
+            veko->InitOnce();
+        }
+    } catch (...) {
+        Log::Exception(std::current_exception(), "Init");  // nothing of the SDK's may reach the game
     }
 }
 

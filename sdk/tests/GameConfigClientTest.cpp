@@ -205,6 +205,7 @@ TEST_F(GameConfigClientTest, UnreadableRootCertificatesMeanNoChannelNotTheSystem
     EXPECT_FALSE(Config().Client()->HasChannel());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Cannot read the root certificates"));
 
+    veko::Log::SetLogLevel(veko::LogLevel::Warning);
     ASSERT_TRUE(Fetch());
     EXPECT_EQ(config.Calls(), 0);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "GameConfig fetch failed"));

@@ -106,9 +106,33 @@ TEST_F(GameConfigFetchTest, ForcedLogLevelIsAppliedAndStoredOtherwiseErrorIsStor
     }
 }
 
+TEST_F(GameConfigFetchTest, DebugConsoleStartsOnlyWithItsSwitchAndAForcedLevel) {
+    struct Case {
+        const char* force;
+        const char* console;
+        bool started;
+    };
+    const Case cases[] = {{"1", "1", true}, {"0", "1", false}, {"1", "0", false}};
+    int requested = 0;
+    const engine::EventToken token = Gc().DebugConsoleRequested.Subscribe([&] { ++requested; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("force ") + c.force + ", console " + c.console);
+        requested = 0;
+        log.Clear();
+        config.Answer(Values{{"force_log_level", c.force}, {"log_level", "0"}, {"enable_debug_console", c.console}});
+        ASSERT_TRUE(Fetch());
+        EXPECT_EQ(requested, c.started ? 1 : 0);
+        EXPECT_EQ(log.Contains(engine::LogType::Log, "debug console is enabled"), c.started);
+    }
+    Gc().DebugConsoleRequested.Unsubscribe(token);
+}
+
 TEST_F(GameConfigFetchTest, AnswerRecordsAreCachedAndKeptWhenALaterAnswerLacksThem) {
     Config answer;
     (*answer.mutable_game()->mutable_values())["veko_remote_config_check"] = "2";
+    // The check's warning comes after the answer's level is applied.
+    (*answer.mutable_game()->mutable_values())["force_log_level"] = "1";
+    (*answer.mutable_game()->mutable_values())["log_level"] = "1";
     auto* first = answer.add_thresholds();
     first->set_percentile("0.9");
     first->set_value("1.5");
@@ -117,7 +141,6 @@ TEST_F(GameConfigFetchTest, AnswerRecordsAreCachedAndKeptWhenALaterAnswerLacksTh
     answer.mutable_optin()->set_id("optin-7");
     answer.mutable_optin()->add_configs()->set_identifier("test-a");
     config.Answer(answer);
-    veko::Log::SetLogLevel(LogLevel::Warning);
     ASSERT_TRUE(Fetch());
 
     ASSERT_NE(Gc().CachedLumioThresholds(), nullptr);
@@ -163,6 +186,7 @@ TEST_F(GameConfigFetchTest, AnswerWithoutItsGamePartTakesTheErrorPath) {
     Config answer;
     answer.mutable_optin()->set_id("ignored");
     config.Answer(answer);
+    veko::Log::SetLogLevel(LogLevel::Warning);
     ASSERT_TRUE(Fetch());
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "GameConfig fetch failed"));
     ASSERT_NE(Gc().CachedOptinConfig(), nullptr);

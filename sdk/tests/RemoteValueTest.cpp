@@ -130,6 +130,7 @@ TEST_F(RemoteValueTest, JsonValuesReadIntoTheirTypeOrNothing) {
 }
 
 TEST_F(RemoteValueTest, KeyInNeitherLayerWarnsAndReadsAsMissing) {
+    veko::Log::SetLogLevel(veko::LogLevel::Warning);
     EXPECT_EQ(values.GetValue("nowhere"), "");
     EXPECT_EQ(values.GetIntValue("nowhere"), -1);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning,
