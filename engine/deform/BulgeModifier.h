@@ -12,7 +12,8 @@
 //   A vertex v maps to q = GizmoScale * (Rotation^-1 v) + GizmoPosition (per axis); the centre is q = 0.
 //
 // Shape
-//   Falloff / SetFalloff   per modifier axis: the effect fades from full at q = 0 to none at |q| = 1 / fall-off
+//   Falloff / SetFalloff   per modifier axis: the effect fades from full at q = 0 to none at |q| = 1 /
+//   fall-off
 //                          along that axis ((1 - t^2)^2 with t = fall-off |q|); 0 means no fading along the
 //                          axis; only the size counts
 //   Amount / SetAmount     per modifier axis, how far a vertex at full effect is pushed, in hundredths of a

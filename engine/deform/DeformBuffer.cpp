@@ -1,8 +1,10 @@
 #include "engine/deform/DeformBuffer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "engine/render/Mesh.h"
 
@@ -10,7 +12,7 @@ namespace engine {
 namespace {
 
 // Small enough that a narrow groove skips most of a mesh, large enough that the box tests stay cheap.
-constexpr int kBlockSize = 32;
+constexpr int kBlockSize = 16;
 
 std::uint32_t SpreadBits(std::uint32_t v) {
     v &= 0x3ffu;
@@ -28,17 +30,39 @@ std::uint32_t Quantize(float value, float min, float size) {
     return static_cast<std::uint32_t>(t * 1023.0f);
 }
 
-Vector3 FaceOf(std::span<const Vector3> positions, const int* corner) {
-    const Vector3 a = positions[static_cast<std::size_t>(corner[0])];
-    const Vector3 b = positions[static_cast<std::size_t>(corner[1])];
-    const Vector3 c = positions[static_cast<std::size_t>(corner[2])];
-    return Vector3::Cross(b - a, c - a);
+// Cross(b - a, c - a), as Mesh::RecalculateNormals takes it, written out in floats: the hot loops run
+// several times faster than with Vector3 values passed around.
+inline void FaceOf(const Vector3* positions, const int* corner, Vector3& face) {
+    const Vector3& a = positions[corner[0]];
+    const Vector3& b = positions[corner[1]];
+    const Vector3& c = positions[corner[2]];
+    const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const float vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    face.x = uy * vz - uz * vy;
+    face.y = uz * vx - ux * vz;
+    face.z = ux * vy - uy * vx;
 }
 
-// As Mesh::RecalculateNormals ends, so that a recomputed normal is the one a full recalculation gives.
-Vector3 UnitOrZero(Vector3 n) {
-    const float length = n.Magnitude();
-    return length > 0.0f ? n / length : Vector3::Zero();
+// Sum of a vertex's face vectors, in triangle order.
+inline void SumFaces(const Vector3* faces, const int* first, const int* last, float& x, float& y, float& z) {
+    x = 0.0f;
+    y = 0.0f;
+    z = 0.0f;
+    for (const int* t = first; t != last; ++t) {
+        const Vector3& f = faces[*t];
+        x += f.x;
+        y += f.y;
+        z += f.z;
+    }
+}
+
+// As Mesh::RecalculateNormals ends (to rounding: one division instead of three).
+inline void UnitOrZero(float x, float y, float z, Vector3& out) {
+    const float length = std::sqrt(x * x + y * y + z * z);
+    const float inverse = length > 0.0f ? 1.0f / length : 0.0f;
+    out.x = x * inverse;
+    out.y = y * inverse;
+    out.z = z * inverse;
 }
 
 std::uint64_t NextSourceId() {
@@ -78,7 +102,7 @@ void DeformBuffer::Reset(const Mesh& source) {
 
     sourceFaces_.resize(triangleCount);
     for (std::size_t t = 0; t < triangleCount; ++t)
-        sourceFaces_[t] = FaceOf(source_, &triangles_[t * 3]);
+        FaceOf(source_.data(), &triangles_[t * 3], sourceFaces_[t]);
 
     // Vertex to triangles, each vertex's list in triangle order (a corner listed once per use).
     vertexTriangleStart_.assign(vertexCount + 1, 0);
@@ -96,10 +120,10 @@ void DeformBuffer::Reset(const Mesh& source) {
 
     sourceFaceNormals_.resize(vertexCount);
     for (std::size_t v = 0; v < vertexCount; ++v) {
-        Vector3 sum = Vector3::Zero();
-        for (int i = vertexTriangleStart_[v]; i < vertexTriangleStart_[v + 1]; ++i)
-            sum += sourceFaces_[static_cast<std::size_t>(vertexTriangles_[static_cast<std::size_t>(i)])];
-        sourceFaceNormals_[v] = UnitOrZero(sum);
+        float x, y, z;
+        SumFaces(sourceFaces_.data(), vertexTriangles_.data() + vertexTriangleStart_[v],
+                 vertexTriangles_.data() + vertexTriangleStart_[v + 1], x, y, z);
+        UnitOrZero(x, y, z, sourceFaceNormals_[v]);
     }
     sourceNormals_ = source.Normals().size() == vertexCount ? source.Normals() : sourceFaceNormals_;
 
@@ -145,20 +169,20 @@ void DeformBuffer::Reset(const Mesh& source) {
     applyStamp_ = 0;
     modifierStamp_ = 0;
     movedStamp_.assign(vertexCount, 0);
-    normalStamp_.assign(vertexCount, 0);
     blockApplyStamp_.assign(blockCount, 0);
     blockModifierStamp_.assign(blockCount, 0);
-    faceStamp_.assign(triangleCount, 0);
     moved_.clear();
     moved_.reserve(vertexCount);
     dirtyNormals_.clear();
     dirtyNormals_.reserve(vertexCount);
+    normalBits_.assign((vertexCount + 63) / 64, 0);
     touchedBlocks_.clear();
     touchedBlocks_.reserve(blockCount);
     modifierBlocks_.clear();
     modifierBlocks_.reserve(blockCount);
     dirtyFaces_.clear();
     dirtyFaces_.reserve(triangleCount);
+    faceBits_.assign((triangleCount + 63) / 64, 0);
     sourceId_ = NextSourceId();
 }
 
@@ -194,39 +218,58 @@ void DeformBuffer::EndModifier() {
 }
 
 void DeformBuffer::FinishNormals() {
+    const int* triangleStart = vertexTriangleStart_.data();
+    const int* triangleList = vertexTriangles_.data();
+    // Bit sets rather than lists with membership checks: marking is branch-free, and walking the set bits
+    // visits triangles and vertices in index order, close together in memory.
+    std::uint64_t* faceBits = faceBits_.data();
     for (const int v : moved_) {
-        const auto vertex = static_cast<std::size_t>(v);
-        for (int i = vertexTriangleStart_[vertex]; i < vertexTriangleStart_[vertex + 1]; ++i) {
-            const int t = vertexTriangles_[static_cast<std::size_t>(i)];
-            if (faceStamp_[static_cast<std::size_t>(t)] != applyStamp_) {
-                faceStamp_[static_cast<std::size_t>(t)] = applyStamp_;
-                dirtyFaces_.push_back(t);
-            }
+        for (const int* t = triangleList + triangleStart[v]; t != triangleList + triangleStart[v + 1]; ++t)
+            faceBits[*t >> 6] |= std::uint64_t{1} << (*t & 63);
+    }
+    std::uint64_t* normalBits = normalBits_.data();
+    for (std::size_t word = 0; word < faceBits_.size(); ++word) {
+        for (std::uint64_t bits = std::exchange(faceBits[word], 0); bits != 0; bits &= bits - 1) {
+            const int t = static_cast<int>(word * 64) + std::countr_zero(bits);
+            const int* corner = &triangles_[static_cast<std::size_t>(t) * 3];
+            FaceOf(positions_.data(), corner, faces_[static_cast<std::size_t>(t)]);
+            dirtyFaces_.push_back(t);
+            for (int k = 0; k < 3; ++k)
+                normalBits[corner[k] >> 6] |= std::uint64_t{1} << (corner[k] & 63);
         }
     }
-    for (const int t : dirtyFaces_) {
-        const int* corner = &triangles_[static_cast<std::size_t>(t) * 3];
-        faces_[static_cast<std::size_t>(t)] = FaceOf(positions_, corner);
-        for (int k = 0; k < 3; ++k) {
-            const auto v = static_cast<std::size_t>(corner[k]);
-            if (normalStamp_[v] != applyStamp_) {
-                normalStamp_[v] = applyStamp_;
-                dirtyNormals_.push_back(corner[k]);
+    for (std::size_t word = 0; word < normalBits_.size(); ++word) {
+        for (std::uint64_t bits = std::exchange(normalBits[word], 0); bits != 0; bits &= bits - 1) {
+            const int v = static_cast<int>(word * 64) + std::countr_zero(bits);
+            const auto vertex = static_cast<std::size_t>(v);
+            float x, y, z;
+            SumFaces(faces_.data(), triangleList + triangleStart[v], triangleList + triangleStart[v + 1], x,
+                     y, z);
+            // A normal the mesh came with (rounded edges given exactly, say) turns as the faces turn, so
+            // the deformed patch meets the untouched normals around it without a seam.
+            const Vector3& given = sourceNormals_[vertex];
+            const Vector3& givenFromFaces = sourceFaceNormals_[vertex];
+            Vector3& out = normals_[vertex];
+            UnitOrZero(x, y, z, out);
+            if (!(given == givenFromFaces)) {
+                UnitOrZero(given.x + (out.x - givenFromFaces.x), given.y + (out.y - givenFromFaces.y),
+                           given.z + (out.z - givenFromFaces.z), out);
             }
+            dirtyNormals_.push_back(v);
         }
     }
-    for (const int v : dirtyNormals_) {
-        const auto vertex = static_cast<std::size_t>(v);
-        Vector3 sum = Vector3::Zero();
-        for (int i = vertexTriangleStart_[vertex]; i < vertexTriangleStart_[vertex + 1]; ++i)
-            sum += faces_[static_cast<std::size_t>(vertexTriangles_[static_cast<std::size_t>(i)])];
-        const Vector3 fromFaces = UnitOrZero(sum);
-        // A normal the mesh came with (rounded edges given exactly, say) turns as the faces turn, so
-        // the deformed patch meets the untouched normals around it without a seam.
-        const Vector3 given = sourceNormals_[vertex];
-        const Vector3 givenFromFaces = sourceFaceNormals_[vertex];
-        normals_[vertex] = given == givenFromFaces ? fromFaces : UnitOrZero(given + (fromFaces - givenFromFaces));
+}
+
+engine::Bounds DeformBuffer::CurrentBounds() const {
+    if (blockBounds_.empty())
+        return {};
+    Vector3 lo = blockBounds_.front().min;
+    Vector3 hi = blockBounds_.front().max;
+    for (const Box& box : blockBounds_) {
+        lo = Vector3::Min(lo, box.min);
+        hi = Vector3::Max(hi, box.max);
     }
+    return engine::Bounds::FromMinMax(lo, hi);
 }
 
 void DeformBuffer::RefreshBlockBounds(int block) {

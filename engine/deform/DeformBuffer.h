@@ -52,7 +52,6 @@ public:
     // Used by DeformedObject.
     // Takes the undeformed mesh (copied) and precomputes; the positions start as that mesh.
     void Reset(const Mesh& source);
-    bool Empty() const { return positions_.empty(); }
     // Back to the undeformed mesh, touching only what the last apply moved.
     void BeginApply();
     // Refreshes the boxes of the groups the modifier moved.
@@ -61,8 +60,8 @@ public:
     void FinishNormals();
     std::span<const Vector3> Positions() const { return positions_; }
     std::span<const Vector3> Normals() const { return normals_; }
-    // Vertices moved by this apply.
-    int MovedCount() const { return static_cast<int>(moved_.size()); }
+    // The box around the current positions, from the groups' boxes.
+    engine::Bounds CurrentBounds() const;
 
 private:
     void RefreshBlockBounds(int block);
@@ -71,7 +70,7 @@ private:
     std::vector<Vector3> source_;
     std::vector<Vector3> sourceNormals_;      // as the mesh gives them, or sourceFaceNormals_
     std::vector<Vector3> sourceFaceNormals_;  // from the faces, as Mesh::RecalculateNormals makes them
-    std::vector<Vector3> sourceFaces_;  // per triangle, Cross(b - a, c - a)
+    std::vector<Vector3> sourceFaces_;        // per triangle, Cross(b - a, c - a)
     std::vector<int> triangles_;
     std::vector<int> vertexTriangleStart_;  // vertex -> its triangles, ascending, in vertexTriangles_
     std::vector<int> vertexTriangles_;
@@ -88,19 +87,19 @@ private:
     std::vector<Vector3> faces_;
     std::vector<Box> blockBounds_;
 
-    // Stamps mark membership of the lists below without clearing flag arrays on every apply.
+    // Stamps mark membership of the lists below without clearing flag arrays at every apply.
     std::uint32_t applyStamp_ = 0;
     std::uint32_t modifierStamp_ = 0;
     std::vector<std::uint32_t> movedStamp_;
     std::vector<std::uint32_t> blockApplyStamp_;
     std::vector<std::uint32_t> blockModifierStamp_;
-    std::vector<std::uint32_t> faceStamp_;
-    std::vector<std::uint32_t> normalStamp_;
-    std::vector<int> moved_;           // vertices moved by this apply
-    std::vector<int> touchedBlocks_;   // blocks whose box differs from the source's
-    std::vector<int> modifierBlocks_;  // blocks moved by the running modifier
-    std::vector<int> dirtyFaces_;      // triangles with a moved corner
-    std::vector<int> dirtyNormals_;    // vertices of those triangles
+    std::vector<int> moved_;                 // vertices moved by this apply
+    std::vector<int> touchedBlocks_;         // blocks whose box differs from the source's
+    std::vector<int> modifierBlocks_;        // blocks moved by the running modifier
+    std::vector<int> dirtyFaces_;            // triangles with a moved corner
+    std::vector<int> dirtyNormals_;          // vertices of those triangles
+    std::vector<std::uint64_t> faceBits_;    // empty between applies
+    std::vector<std::uint64_t> normalBits_;  // likewise
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ bool DeformedObject::ApplyModifiers() {
 
     output_->SetVertices(buffer_.Positions());
     output_->SetNormals(buffer_.Normals());
-    output_->RecalculateBounds();
+    output_->SetBounds(buffer_.CurrentBounds());  // what RecalculateBounds gives, without a pass
 
     if (rebuildCollider_) {
         if (auto* collider = GetComponent<MeshCollider>()) {

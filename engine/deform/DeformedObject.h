@@ -18,8 +18,9 @@
 //   RebuildCollider / SetRebuildCollider   after each apply, rebuild the MeshCollider of the object from
 //                           the deformed mesh, so that ray casts hit the deformed surface (default off)
 //
-// Nothing re-applies on its own: change modifiers, then call ApplyModifiers. A re-apply costs about two
-// copies of the vertex buffer plus the work on the vertices the modifiers reach, and allocates nothing.
+// Nothing re-applies on its own: change modifiers, then call ApplyModifiers. A re-apply writes the vertex
+// and normal buffers into the mesh once; otherwise it works only on what the last apply and this one moved,
+// what the modifiers reach, and the normals next to moved vertices. It allocates nothing.
 //
 // Example: one band's groove
 //   auto* deformed = sponge->AddComponent<engine::DeformedObject>();

@@ -14,7 +14,8 @@ bool MaterialCloner::Activate() {
     const auto slot = static_cast<std::size_t>(materialIndex_);
     if (renderer == nullptr || materialIndex_ < 0 || slot >= renderer->SharedMaterials().size() ||
         !renderer->SharedMaterials()[slot]) {
-        Logger::Error("MaterialCloner \"" + Name() + "\": no material in slot " + std::to_string(materialIndex_));
+        Logger::Error("MaterialCloner \"" + Name() + "\": no material in slot " +
+                      std::to_string(materialIndex_));
         return false;
     }
     Renderer::MaterialList materials = renderer->SharedMaterials();

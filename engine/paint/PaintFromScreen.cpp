@@ -24,7 +24,8 @@ Vector2 PaintFromScreen::ScreenPoint() const {
     const engine::Camera* camera = RayCamera();
     if (camera == nullptr)
         return Vector2::Zero();
-    return {static_cast<float>(camera->PixelWidth()) * 0.5f, static_cast<float>(camera->PixelHeight()) * 0.5f};
+    return {static_cast<float>(camera->PixelWidth()) * 0.5f,
+            static_cast<float>(camera->PixelHeight()) * 0.5f};
 }
 
 bool PaintFromScreen::Fire() {
@@ -35,7 +36,8 @@ bool PaintFromScreen::Fire() {
     }
     const Vector2 point = ScreenPoint();
     RaycastHit hit;
-    if (!Physics::Raycast(camera->ScreenPointToRay({point.x, point.y, 0.0f}), Mathf::Infinity, layerMask_, &hit))
+    if (!Physics::Raycast(camera->ScreenPointToRay({point.x, point.y, 0.0f}), Mathf::Infinity, layerMask_,
+                          &hit))
         return false;
     const Collider* collider = hit.collider.Get();
     Paintable* target = collider != nullptr ? collider->GetComponentInParent<Paintable>() : nullptr;

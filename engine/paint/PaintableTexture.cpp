@@ -42,7 +42,8 @@ bool PaintableTexture::Activate() {
     const auto slot = static_cast<std::size_t>(materialIndex_);
     if (renderer == nullptr || materialIndex_ < 0 || slot >= renderer->SharedMaterials().size() ||
         !renderer->SharedMaterials()[slot]) {
-        Logger::Error("PaintableTexture \"" + Name() + "\": no material in slot " + std::to_string(materialIndex_));
+        Logger::Error("PaintableTexture \"" + Name() + "\": no material in slot " +
+                      std::to_string(materialIndex_));
         return false;
     }
     material_ = renderer->SharedMaterials()[slot];
@@ -62,7 +63,8 @@ bool PaintableTexture::Paint(const DecalPainter& decal, Vector2 uv) {
     const Vector2 scale = material_->GetTextureScale(activeTextureName_);
     const Vector2 offset = material_->GetTextureOffset(activeTextureName_);
     const Vector2 size{decal.Size().x * std::fabs(scale.x), decal.Size().y * std::fabs(scale.y)};
-    if (!(size.x > 0.0f) || !(size.y > 0.0f))
+    if (!(size.x > 0.0f) || !(size.y > 0.0f) || !std::isfinite(size.x) || !std::isfinite(size.y) ||
+        !std::isfinite(uv.x) || !std::isfinite(uv.y))
         return false;
     Vector2 center{uv.x * scale.x + offset.x, uv.y * scale.y + offset.y};
     // A tiled texture repeats: paint the copy the hit falls in.
@@ -75,11 +77,16 @@ bool PaintableTexture::Paint(const DecalPainter& decal, Vector2 uv) {
     const int height = texture_->Height();
     const float left = center.x - size.x * 0.5f;
     const float bottom = center.y - size.y * 0.5f;
-    // Texels whose centres lie inside the decal's rectangle.
-    const int x0 = std::max(0, static_cast<int>(std::ceil(left * static_cast<float>(width) - 0.5f)));
-    const int x1 = std::min(width - 1, static_cast<int>(std::ceil((left + size.x) * static_cast<float>(width) - 0.5f)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::ceil(bottom * static_cast<float>(height) - 0.5f)));
-    const int y1 = std::min(height - 1, static_cast<int>(std::ceil((bottom + size.y) * static_cast<float>(height) - 0.5f)) - 1);
+    // Texels whose centres lie inside the decal's rectangle; clamped as floats, so that a huge decal
+    // cannot overflow the conversion.
+    const auto firstTexel = [](float edge, int count) {
+        return static_cast<int>(
+            std::clamp(std::ceil(edge * static_cast<float>(count) - 0.5f), 0.0f, static_cast<float>(count)));
+    };
+    const int x0 = firstTexel(left, width);
+    const int x1 = firstTexel(left + size.x, width) - 1;
+    const int y0 = firstTexel(bottom, height);
+    const int y1 = firstTexel(bottom + size.y, height) - 1;
     if (x0 > x1 || y0 > y1)
         return false;
 

@@ -3,9 +3,9 @@
 //
 //   MaterialIndex / SetMaterialIndex   the renderer's material slot (default 0)
 //   TextureName / SetTextureName       the material's texture property (default "_MainTex")
-//   InitialColor / SetInitialColor     what the texture shows before any paint and after Clear (default white)
-//   Group / SetGroup                   decals of this group paint here (default 0)
-//   Activate()                         gives the slot's material a texture of its own, filled with the
+//   InitialColor / SetInitialColor     what the texture shows before any paint and after Clear (default
+//   white) Group / SetGroup                   decals of this group paint here (default 0) Activate() gives
+//   the slot's material a texture of its own, filled with the
 //                                      initial colour, as large as the texture it had there (512 x 512 when
 //                                      none); the texture it had is left as it was. A new slot or texture
 //                                      name takes effect at the next Activate (which starts clean again).

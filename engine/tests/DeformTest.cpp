@@ -172,7 +172,8 @@ TEST_F(Deform, BulgeGroovesTheSpongeAlongTheBandLine) {
             if (before.y > 0.999f && std::fabs(before.x) < 2.7f && std::fabs(before.z) < 1.7f)
                 top.push_back({distance, before.y - after.y});
             // Where the line leaves the block, the side is pulled back towards the block's middle.
-            const bool side = std::fabs(before.y) < 0.5f && (std::fabs(before.x) > 2.99f || std::fabs(before.z) > 1.99f);
+            const bool side =
+                std::fabs(before.y) < 0.5f && (std::fabs(before.x) > 2.99f || std::fabs(before.z) > 1.99f);
             if (side && distance < 0.06f) {
                 ++sidesOnLine;
                 Vector3 inward = after - before;
@@ -277,7 +278,8 @@ TEST_F(Deform, StackedBulgesApplyInTurn) {
         const auto i = static_cast<std::size_t>(v);
         const Vector3 source = blockMesh->Vertices()[i];
         const Vector3 afterFirst = firstOnly->GetComponent<DeformedObject>()->Mesh()->Vertices()[i];
-        enteredReach += DistanceFromLine(source, nearEnd) > 0.25f && DistanceFromLine(afterFirst, nearEnd) < 0.2f;
+        enteredReach +=
+            DistanceFromLine(source, nearEnd) > 0.25f && DistanceFromLine(afterFirst, nearEnd) < 0.2f;
         different += stacked.Vertices()[i] == expected.Vertices()[i] ? 0 : 1;
     }
     EXPECT_GT(enteredReach, 0);
@@ -313,8 +315,8 @@ TEST_F(Deform, NormalsMatchAFullRecalculationAcrossReapplies) {
         float spherify;
     };
     const Step steps[] = {
-        {"a alone", true, false, 0.0f},     {"b alone, a's patch restored", false, true, 0.0f},
-        {"both", true, true, 0.0f},         {"both, spherified", true, true, 30.0f},
+        {"a alone", true, false, 0.0f},       {"b alone, a's patch restored", false, true, 0.0f},
+        {"both", true, true, 0.0f},           {"both, spherified", true, true, 30.0f},
         {"a alone again", true, false, 0.0f}, {"none", false, false, 0.0f},
     };
     for (const Step& step : steps) {
@@ -336,6 +338,8 @@ TEST_F(Deform, NormalsMatchAFullRecalculationAcrossReapplies) {
             worst = std::fmax(worst, (deformed->Mesh()->Normals()[i] - expected.Normals()[i]).Magnitude());
         }
         EXPECT_LT(worst, 1e-5f);
+        expected.RecalculateBounds();
+        EXPECT_EQ(deformed->Mesh()->Bounds(), expected.Bounds());
     }
 }
 

@@ -97,7 +97,8 @@ TEST_F(Paint, DecalLandsAtTheHitTexel) {
     engine::RaycastHit hit;
     const Vector2 point = painter->ScreenPoint();
     ASSERT_TRUE(engine::Physics::Raycast(engine::Camera::Main()->ScreenPointToRay({point.x, point.y, 0}),
-                                         engine::Mathf::Infinity, engine::Physics::DefaultRaycastLayers, &hit));
+                                         engine::Mathf::Infinity, engine::Physics::DefaultRaycastLayers,
+                                         &hit));
     EXPECT_NEAR(hit.textureCoord.x, 0.75f, 1e-4f);
     EXPECT_NEAR(hit.textureCoord.y, 0.25f, 1e-4f);
 
@@ -136,14 +137,22 @@ TEST_F(Paint, ShapeMasksPictureAndAlphaBlend) {
         Color right;
     } cases[] = {
         {"plain colour", nullptr, nullptr, Color::Red(), Color::Red(), Color::Red()},
-        {"half alpha blends", nullptr, nullptr, Color::Red().WithAlpha(0.5f), {0.75f, 0.25f, 0.25f, 1.0f},
+        {"half alpha blends",
+         nullptr,
+         nullptr,
+         Color::Red().WithAlpha(0.5f),
+         {0.75f, 0.25f, 0.25f, 1.0f},
          {0.75f, 0.25f, 0.25f, 1.0f}},
-        {"shape cuts the left half away", halves(Color::Clear(), Color::White()), nullptr, Color::Red(), kGrey,
-         Color::Red()},
-        {"picture tinted by the colour", nullptr, halves(Color::Blue(), Color::White()),
-         {1.0f, 1.0f, 0.0f, 1.0f}, Color::Black(), {1.0f, 1.0f, 0.0f, 1.0f}},
-        {"picture's own alpha", nullptr, halves(Color::Blue().WithAlpha(0.0f), Color::Green()), Color::White(),
-         kGrey, Color::Green()},
+        {"shape cuts the left half away", halves(Color::Clear(), Color::White()), nullptr, Color::Red(),
+         kGrey, Color::Red()},
+        {"picture tinted by the colour",
+         nullptr,
+         halves(Color::Blue(), Color::White()),
+         {1.0f, 1.0f, 0.0f, 1.0f},
+         Color::Black(),
+         {1.0f, 1.0f, 0.0f, 1.0f}},
+        {"picture's own alpha", nullptr, halves(Color::Blue().WithAlpha(0.0f), Color::Green()),
+         Color::White(), kGrey, Color::Green()},
     };
     ASSERT_TRUE(mainTexture->Activate());
     for (const auto& c : cases) {
@@ -178,11 +187,13 @@ TEST_F(Paint, EachDecalPaintsTheTexturesOfItsGroup) {
     ASSERT_EQ(shadow->Texture()->Width(), 512);  // the material had no such texture
     EXPECT_EQ(sharedMaterial->GetTexture("_ShadowBaseMap"), shadow->Texture());
 
-    auto* shadowDecal = GameObject::Create("shadow decal", &painter->GetTransform())->AddComponent<DecalPainter>();
+    auto* shadowDecal =
+        GameObject::Create("shadow decal", &painter->GetTransform())->AddComponent<DecalPainter>();
     shadowDecal->SetGroup(1);
     shadowDecal->SetColor(Color::Blue().WithAlpha(0.4f));
     shadowDecal->SetSize({0.125f, 0.125f});
-    auto* switchedOff = GameObject::Create("switched off", &painter->GetTransform())->AddComponent<DecalPainter>();
+    auto* switchedOff =
+        GameObject::Create("switched off", &painter->GetTransform())->AddComponent<DecalPainter>();
     switchedOff->SetColor(Color::Green());
     switchedOff->SetSize({1.0f, 1.0f});
     switchedOff->SetEnabled(false);
@@ -196,9 +207,9 @@ TEST_F(Paint, EachDecalPaintsTheTexturesOfItsGroup) {
 
 TEST_F(Paint, ClearingRestoresTheInitialColour) {
     ASSERT_TRUE(mainTexture->Activate());
-    decal->SetSize({1.0f, 1.0f});
+    decal->SetSize({1e30f, 1e30f});  // far larger than the texture: every texel, and no overflow
     ASSERT_TRUE(painter->Fire());
-    ASSERT_GT(CountNot(*mainTexture->Texture(), kGrey), 0);
+    ASSERT_EQ(CountNot(*mainTexture->Texture(), kGrey), 64 * 64);
     const auto versionBefore = mainTexture->Texture()->Version();
 
     quad->GetComponent<engine::Paintable>()->Clear();

@@ -1,11 +1,13 @@
 #pragma once
 // Facts about the application and the device that the game-config requests carry.
 //
-//   BundleId()     the application identifier             Platform()    "android"
-//   AppVersion()   the application version text           DeviceId()    the engine's unique device id
-//   GameId()       the settings asset's NUBOGameId         OsVersion()   "Android " + the last blank-separated
-//   BuildNumber()  the package's version code as decimal                 word of the operating-system text
-//                  text, through the platform class bridge
+//   BundleId()     the application identifier
+//   Platform()     "android"
+//   BuildNumber()  the package's version code as decimal text, through the platform class bridge
+//   AppVersion()   the application version text
+//   DeviceId()     the engine's unique device id
+//   GameId()       the settings asset's NUBOGameId
+//   OsVersion()    "Android " + the last blank-separated word of the operating-system text
 //
 // BuildNumber lets the bridge's failure through: a request that cannot be built is not sent.
 // Main thread.

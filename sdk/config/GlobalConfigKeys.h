@@ -12,8 +12,12 @@ namespace veko {
 
 struct GlobalConfigKeys {
     static constexpr std::string_view EnableDebugConsole() { return "enable_debug_console"; }
-    static constexpr std::string_view FirstInterstitialDelaySeconds() { return "first_interstitial_delay_seconds"; }
-    static constexpr std::string_view InterstitialIntervalSeconds() { return "interstitial_interval_seconds"; }
+    static constexpr std::string_view FirstInterstitialDelaySeconds() {
+        return "first_interstitial_delay_seconds";
+    }
+    static constexpr std::string_view InterstitialIntervalSeconds() {
+        return "interstitial_interval_seconds";
+    }
     static constexpr std::string_view RewardedGraceSeconds() { return "rewarded_grace_seconds"; }
     static constexpr std::string_view StepbackConfigId() { return "stepback_config_id"; }
     static constexpr std::string_view ForceLogLevel() { return "force_log_level"; }
@@ -22,7 +26,9 @@ struct GlobalConfigKeys {
     static constexpr std::string_view LTVConversionType() { return "ltv_conversion_type"; }
     static constexpr std::string_view LTVTrigger() { return "ltv_trigger"; }
     static constexpr std::string_view LTVTriggerDelay() { return "ltv_trigger_delay"; }
-    static constexpr std::string_view LTVPredictionFirstNSeconds() { return "ltv_prediction_first_n_seconds"; }
+    static constexpr std::string_view LTVPredictionFirstNSeconds() {
+        return "ltv_prediction_first_n_seconds";
+    }
     static constexpr std::string_view EnableLTVPrediction() { return "enable_ltv_prediction"; }
     static constexpr std::string_view LineItemSamplingPercentage() { return "line_item_sampling_percentage"; }
     static constexpr std::string_view StepbackSamplingResetInSessions() {
@@ -32,7 +38,9 @@ struct GlobalConfigKeys {
     static constexpr std::string_view AdIntervalDaysConfig() { return "ad_interval_days_config"; }
     static constexpr std::string_view AdIntervalSessionsConfig() { return "ad_interval_sessions_config"; }
     static constexpr std::string_view AdIntervalAdsConfig() { return "ad_interval_ads_config"; }
-    static constexpr std::string_view AdIntervalSessionAdsConfig() { return "ad_interval_session_ads_config"; }
+    static constexpr std::string_view AdIntervalSessionAdsConfig() {
+        return "ad_interval_session_ads_config";
+    }
     static constexpr std::string_view LoseInterConfig() { return "lose_inter_config"; }
     static constexpr std::string_view RewardedInterConfig() { return "rewarded_inter_config"; }
     static constexpr std::string_view RewardedLoseConfig() { return "rewarded_lose_config"; }
@@ -56,14 +64,18 @@ struct RemoteConfigGlobalConfigKeys {
     static constexpr std::string_view FirstInterstitialDelaySeconds() {
         return "veko_first_interstitial_delay_seconds";
     }
-    static constexpr std::string_view InterstitialIntervalSeconds() { return "veko_interstitial_interval_seconds"; }
+    static constexpr std::string_view InterstitialIntervalSeconds() {
+        return "veko_interstitial_interval_seconds";
+    }
     static constexpr std::string_view RewardedGraceSeconds() { return "veko_rewarded_grace"; }
     static constexpr std::string_view StepbackConfigId() { return "sb"; }
     static constexpr std::string_view AdIntervalConfigId() { return "ad_interval_config_id"; }
     static constexpr std::string_view AdIntervalDaysConfig() { return "ad_interval_days_config"; }
     static constexpr std::string_view AdIntervalSessionsConfig() { return "ad_interval_sessions_config"; }
     static constexpr std::string_view AdIntervalAdsConfig() { return "ad_interval_ads_config"; }
-    static constexpr std::string_view AdIntervalSessionAdsConfig() { return "ad_interval_session_ads_config"; }
+    static constexpr std::string_view AdIntervalSessionAdsConfig() {
+        return "ad_interval_session_ads_config";
+    }
     static constexpr std::string_view LoseInterConfig() { return "lose_inter_config"; }
     static constexpr std::string_view RewardedInterConfig() { return "rewarded_inter_config"; }
     static constexpr std::string_view RewardedLoseConfig() { return "rewarded_lose_config"; }

@@ -37,10 +37,10 @@ struct GetGameConfigRequest {
 };
 
 struct GetGameConfigResponse {
-    bool ForceLogLevel = false;        // "force_log_level"
-    std::int32_t LogLevel = 0;         // "log_level"
-    bool UseCrossPromotion = false;    // "use_cross_promotion"
-    std::int32_t RequestMethod = 0;    // "request_method"
+    bool ForceLogLevel = false;      // "force_log_level"
+    std::int32_t LogLevel = 0;       // "log_level"
+    bool UseCrossPromotion = false;  // "use_cross_promotion"
+    std::int32_t RequestMethod = 0;  // "request_method"
 };
 
 }  // namespace veko

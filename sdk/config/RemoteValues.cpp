@@ -134,7 +134,8 @@ int RemoteValues::GetIntValueWithOverride(std::string_view key, std::string_view
     return GetIntValue(key);
 }
 
-std::string RemoteValues::GetStringValueWithOverride(std::string_view key, std::string_view overrideKey) const {
+std::string RemoteValues::GetStringValueWithOverride(std::string_view key,
+                                                     std::string_view overrideKey) const {
     if (HasOverride(overrideKey)) {
         std::string text = OverrideText(overrideKey);
         if (!text.empty()) {

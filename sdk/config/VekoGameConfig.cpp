@@ -3,10 +3,10 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/console/DebugConsole.h"
 #include "engine/device/Device.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/log/Logger.h"
@@ -90,10 +90,11 @@ VekoGameConfig::GetConfigRequest VekoGameConfig::BuildRequest() const {
     if (wasSamplingUser && !stepbackOverride) {
         stepbackConfigId = 99;
         const int sessions = analytics_.amountSession ? analytics_.amountSession() : 0;
-        Log::Debug("Setting stepback config (because user was stepback sampling user before and session num is " +
-                       engine::NumberText::ToString(sessions) + ")) ID from VekoGameConfig to " +
-                       engine::NumberText::ToString(stepbackConfigId),
-                   "Fetch");
+        Log::Debug(
+            "Setting stepback config (because user was stepback sampling user before and session num is " +
+                engine::NumberText::ToString(sessions) + ")) ID from VekoGameConfig to " +
+                engine::NumberText::ToString(stepbackConfigId),
+            "Fetch");
     }
     const bool firstSession = analytics_.isFirstSession && analytics_.isFirstSession();
     const engine::DeviceFacts& facts = engine::Device::Facts();
@@ -136,26 +137,31 @@ void VekoGameConfig::Fetch() {
         return;
     }
     const unsigned generation = generation_;
-    Veko::RequestAdvertisingIdentifier([this, generation, request = std::move(request)](
-                                           const std::string& advertisingId) mutable {
-        if (generation != generation_) {
-            return;  // answered for a client that has been replaced
-        }
-        try {
-            request.set_advertising_id(advertisingId);
-            if (analytics_.setAdvertisingIdentifier) {
-                analytics_.setAdvertisingIdentifier(advertisingId);
+    Veko::RequestAdvertisingIdentifier(
+        [this, generation, request = std::move(request)](const std::string& advertisingId) mutable {
+            if (generation != generation_) {
+                return;  // answered for a client that has been replaced
             }
-        } catch (...) {
-            Log::Debug("GameConfig request failed with " + ErrorText(std::current_exception()), "Fetch");
-            OnGetGameConfigError();
-            return;
-        }
-        Send(std::move(request));
-    });
+            try {
+                request.set_advertising_id(advertisingId);
+                if (analytics_.setAdvertisingIdentifier) {
+                    analytics_.setAdvertisingIdentifier(advertisingId);
+                }
+            } catch (...) {
+                Log::Debug("GameConfig request failed with " + ErrorText(std::current_exception()), "Fetch");
+                OnGetGameConfigError();
+                return;
+            }
+            Send(std::move(request));
+        });
 }
 
 void VekoGameConfig::Send(GetConfigRequest request) {
+    if (!grpcClient_) {
+        Log::Debug("GameConfig request failed with no client: Init has not run", "Fetch");
+        OnGetGameConfigError();
+        return;
+    }
     const unsigned generation = generation_;
     grpcClient_->RequestGameConfigAsync(
         std::move(request),
@@ -194,8 +200,8 @@ void VekoGameConfig::ApplyAnswer(const Config& response) {
     Log::Debug(nlohmann::json(GetRemoteData()).dump(), "OnGetGameConfigSuccess");
     Log::Debug(protocol::DiagnosticJson(response), "OnGetGameConfigSuccess");
 
-    cachedLumioThresholds_ =
-        std::make_shared<const std::vector<Threshold>>(response.thresholds().begin(), response.thresholds().end());
+    cachedLumioThresholds_ = std::make_shared<const std::vector<Threshold>>(response.thresholds().begin(),
+                                                                            response.thresholds().end());
 
     ApplyLogLevel();
     StartDebugConsoleIfAsked();
@@ -233,7 +239,7 @@ void VekoGameConfig::StartDebugConsoleIfAsked() {
     }
     try {
         engine::Logger::Log("Veko: the in-game debug console is enabled");
-        DebugConsoleRequested.Raise();
+        engine::console::DebugConsole::Init().Trigger().SetEnabled(true);
     } catch (...) {
         // The console is a convenience for testers; it never stands in the way of the configuration.
     }
@@ -250,8 +256,12 @@ void VekoGameConfig::OnGetGameConfigError() {
 
 void VekoGameConfig::CompleteFetch(std::string_view tag) {
     gameConfigInitialized_ = true;
-    (void)tag;
-    GameConfigFetched.Raise();
+    try {
+        GameConfigFetched.Raise();
+    } catch (...) {
+        // A subscriber's fault is not the fetch's: it is reported, and the outcome stands.
+        Log::Exception(std::current_exception(), tag);
+    }
 }
 
 void VekoGameConfig::OnApplicationQuit() {

@@ -19,6 +19,9 @@
 // Remote values: the getters of RemoteValues.h, answering from defaults, answers and app-services
 // overrides at any time after Init.
 //
+// An answer that forces the log level and switches "enable_debug_console" on starts the in-game debug
+// console (engine/console) and enables its trigger gesture.
+//
 // Failure handling: a failed, refused or late (7 s) call, an answer without its game part and an error
 // while the request is built or the answer is handled all end in OnGetGameConfigError. An error thrown by
 // a GameConfigFetched subscriber is logged and ends there: the fetch that succeeded stays a success.
@@ -80,9 +83,6 @@ public:
 
     // The analytics facade links itself in its creation step.
     void SetAnalyticsLink(AnalyticsLink link) { analytics_ = std::move(link); }
-    // Raised when an answer turns the in-game debug console on (forced log level and its switch);
-    // the console subscribes when it exists.
-    engine::Event<> DebugConsoleRequested;
 
     // Remote values (RemoteValues.h).
     const RemoteValues::Map& GetRemoteData() const { return values_.GetRemoteData(); }

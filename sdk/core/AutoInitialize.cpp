@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/console/DebugConsole.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "platform/attribution/AttributionSdk.h"
@@ -31,6 +32,7 @@ std::array<std::string_view, 5> AutoInitialize::TemplateOrder() {
 }
 
 void AutoInitialize::OnLoadBeforeScene() {
+    engine::console::DebugConsole::Init();
     engine::World& world = engine::World::Current();
     RegisterMissingTemplates(world.Templates());
     for (const std::string_view name : TemplateOrder()) {

@@ -1,7 +1,8 @@
 #pragma once
 // The SDK's start hook: the application runs it once, before its first scene loads.
 //
-//   AutoInitialize::OnLoadBeforeScene()   instantiates, one after another, the five SDK templates of the
+//   AutoInitialize::OnLoadBeforeScene()   creates the debug console (engine/console), then
+//                                         instantiates, one after another, the five SDK templates of the
 //                                         current world: main (it carries the facade, whose creation step
 //                                         runs before the next template), rate-us, consent canvas, banner
 //                                         background, attribution SDK. The attribution SDK's instance is

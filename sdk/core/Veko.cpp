@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/console/DebugConsole.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -113,7 +114,8 @@ Veko::Veko() {
     AcceptMessage("OnAdLoad", [this](const std::string& text) { OnAdLoad(text); });
     AcceptMessage("ATTAuthorizationStatusChanged",
                   [this](const std::string& text) { ATTAuthorizationStatusChanged(text); });
-    AcceptMessage("ShowRateUs", [this](const std::string& text) { ShowRateUs(text == "True" || text == "true"); });
+    AcceptMessage("ShowRateUs",
+                  [this](const std::string& text) { ShowRateUs(text == "True" || text == "true"); });
 }
 
 void Veko::Awake() {
@@ -122,8 +124,9 @@ void Veko::Awake() {
     GetGameObject().SetName(kObjectName);
 
     const bool stored = PrefsStorage::Instance().HasKey(Constants::ConfigLogLevel);
-    Log::Instance().SetLevel(stored ? static_cast<LogLevel>(PrefsStorage::Instance().GetInt(Constants::ConfigLogLevel))
-                                    : Settings::Instance().LogLevel);
+    Log::Instance().SetLevel(
+        stored ? static_cast<LogLevel>(PrefsStorage::Instance().GetInt(Constants::ConfigLogLevel))
+               : Settings::Instance().LogLevel);
     Log::Info("Initializing Veko SDK v" + Version::Number, "Awake");
 
     isAttFlowCompleted_ = true;
@@ -226,7 +229,8 @@ void Veko::OnBeforeAdsInit() {
     Log::Info("<--", "OnBeforeAdsInit");
     if (!DeviceUtils::IsIos145() || engine::Device::Facts().isEditor) {
         const LinkTable& links = Links();
-        const std::string userAdvertisingId = links.userAdvertisingId ? links.userAdvertisingId() : std::string();
+        const std::string userAdvertisingId =
+            links.userAdvertisingId ? links.userAdvertisingId() : std::string();
         engine::Ref<Veko> self(this);
         ConsentComplete onComplete = [self](const SessionConsentResult& result) {
             if (Veko* veko = self.Get()) {
@@ -245,7 +249,8 @@ void Veko::OnBeforeAdsInit() {
 }
 
 void Veko::OnGDPRFlowComplete(const SessionConsentResult& result) {
-    Log::Info(std::string("<-- NeedsConsent: ") + (result.NeedsConsent ? "True" : "False"), "OnGDPRFlowComplete");
+    Log::Info(std::string("<-- NeedsConsent: ") + (result.NeedsConsent ? "True" : "False"),
+              "OnGDPRFlowComplete");
     InitAds(MediationMode::MoPub);
 }
 
@@ -265,8 +270,9 @@ void Veko::InvokeATTFlowCompleted() {
     if (isAttFlowCompleted_) {
         return;
     }
-    Log::Info("<-- ATT Status: " + TrackingAuthorizationStatusName(DeviceUtils::GetAuthorizationTrackingStatus()),
-              "InvokeATTFlowCompleted");
+    Log::Info(
+        "<-- ATT Status: " + TrackingAuthorizationStatusName(DeviceUtils::GetAuthorizationTrackingStatus()),
+        "InvokeATTFlowCompleted");
     if (Links().setAdvertisingIdentifier) {
         Links().setAdvertisingIdentifier(DeviceUtils::GetIDFA());
     }
@@ -311,19 +317,27 @@ std::string Veko::GetAdUnitId(AdUnitType unit) {
 }
 
 void Veko::OnLevelWin(int level) {
-    const int where = VekoGameConfig::Instance().GetIntValueWithOverride(GlobalConfigKeys::OptinConfigWhere(),
-                                                                         RemoteConfigGlobalConfigKeys::OptinConfigWhere());
+    const int where = VekoGameConfig::Instance().GetIntValueWithOverride(
+        GlobalConfigKeys::OptinConfigWhere(), RemoteConfigGlobalConfigKeys::OptinConfigWhere());
     if (where > 0 && Links().optinLevelWin) {
         Links().optinLevelWin(level);
     }
 }
 
 void Veko::OnLevelLose(int level) {
-    const int where = VekoGameConfig::Instance().GetIntValueWithOverride(GlobalConfigKeys::OptinConfigWhere(),
-                                                                         RemoteConfigGlobalConfigKeys::OptinConfigWhere());
+    const int where = VekoGameConfig::Instance().GetIntValueWithOverride(
+        GlobalConfigKeys::OptinConfigWhere(), RemoteConfigGlobalConfigKeys::OptinConfigWhere());
     if (where > 0 && Links().optinLevelLose) {
         Links().optinLevelLose(level);
     }
+}
+
+void Veko::ToggleDebugConsole(bool t) {
+    engine::console::DebugConsole* console = engine::console::DebugConsole::Current();
+    if (engine::Device::Facts().isEditor || console == nullptr || console->Trigger().Enabled() == t) {
+        return;
+    }
+    console->Trigger().SetEnabled(t);
 }
 
 void Veko::TriggerOnPause() {

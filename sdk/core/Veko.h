@@ -22,6 +22,7 @@
 //   GetCommandBuffer()                the facade's command journal
 //   InvokeATTFlowCompleted()          nothing once the flow is complete, which it is from the creation on
 //   OnLevelWin / OnLevelLose(level)   forwarded to the opt-in flow when "optin_where" is above 0
+//   ToggleDebugConsole(t)             the debug console's trigger enabled or not, when the console exists
 //
 // Native plugin messages, delivered by name to the object "Veko" (World::SendMessage): TriggerOnPause,
 // ApplicationWillTerminate, ApplicationWillEnterForeground, ApplicationDidEnterBackground,
@@ -95,6 +96,8 @@ public:
     void InvokeATTFlowCompleted();
     void OnLevelWin(int level);
     void OnLevelLose(int level);
+    // Enables or disables the debug console's opening trigger, when the console exists.
+    static void ToggleDebugConsole(bool t);
 
     bool IsAttFlowCompleted() const { return isAttFlowCompleted_; }
     engine::Event<> OnAttFlowCompleted;

@@ -108,15 +108,16 @@ TEST_F(GameConfigClientTest, FailedFetchLeavesTheDefaultsAndTheFallbackOptinReco
         int serverCalls;
     };
     const Case cases[] = {
-        {"status failure",
-         [this] { config.Fail(grpc::StatusCode::RESOURCE_EXHAUSTED, "quota spent"); },
-         "GameConfig request failed with Status(StatusCode=\"ResourceExhausted\", Detail=\"quota spent\")", 1},
+        {"status failure", [this] { config.Fail(grpc::StatusCode::RESOURCE_EXHAUSTED, "quota spent"); },
+         "GameConfig request failed with Status(StatusCode=\"ResourceExhausted\", Detail=\"quota spent\")",
+         1},
         {"server gone", [this] { server.Stop(); },
          "GameConfig request failed with Status(StatusCode=\"Unavailable\"", 0},
         // The server's certificate is sound, but signed by a CA this client was not told to trust.
         {"untrusted certificate",
          [this] {
-             UseEndpoint(server.Address(), directory.Write("other-ca.pem", certificates.UntrustedCaCertificatePem()));
+             UseEndpoint(server.Address(),
+                         directory.Write("other-ca.pem", certificates.UntrustedCaCertificatePem()));
              Config().Init();
          },
          "GameConfig request failed with Status(StatusCode=\"Unavailable\"", 0},
@@ -136,7 +137,8 @@ TEST_F(GameConfigClientTest, FailedFetchLeavesTheDefaultsAndTheFallbackOptinReco
 
         EXPECT_EQ(config.Calls() - callsBefore, c.serverCalls);
         EXPECT_TRUE(DebugLineContains(c.debugLine)) << testing::PrintToString(AllLines());
-        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[WARN]Veko/OnGetGameConfigError: GameConfig fetch failed"));
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                                 "[WARN]Veko/OnGetGameConfigError: GameConfig fetch failed"));
         EXPECT_TRUE(Config().GameConfigInitialized());
         EXPECT_EQ(Config().GetIntValue("interstitial_interval_seconds"), 30);
         EXPECT_TRUE(Config().GetRemoteData().empty());

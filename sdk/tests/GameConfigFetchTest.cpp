@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/console/DebugConsole.h"
 #include "engine/prefs/Prefs.h"
 #include "platform/adid/AdvertisingIdService.h"
 #include "platform/appservices/AppServices.h"
@@ -41,8 +42,8 @@ protected:
 };
 
 TEST_F(GameConfigFetchTest, AnswerValuesTakeThePlaceOfDefaultsAndLaterAnswersMergeIn) {
-    config.Answer(Values{{"interstitial_interval_seconds", "45"}, {"rewarded_grace_seconds", ""},
-                         {"brand_new_key", "7"}});
+    config.Answer(Values{
+        {"interstitial_interval_seconds", "45"}, {"rewarded_grace_seconds", ""}, {"brand_new_key", "7"}});
     ASSERT_TRUE(Fetch());
 
     EXPECT_EQ(Gc().GetIntValue("interstitial_interval_seconds"), 45);
@@ -101,7 +102,8 @@ TEST_F(GameConfigFetchTest, ForcedLogLevelIsAppliedAndStoredOtherwiseErrorIsStor
         ASSERT_TRUE(Fetch());
         EXPECT_EQ(veko::Log::GetLogLevel(), c.level);
         EXPECT_EQ(engine::Prefs::GetInt(veko::Constants::ConfigLogLevel, -9), c.stored);
-        EXPECT_EQ(log.Contains(engine::LogType::Log, "[DEBUG]Veko/OnGetGameConfigSuccess: You're an admin. How cool is that?"),
+        EXPECT_EQ(log.Contains(engine::LogType::Log,
+                               "[DEBUG]Veko/OnGetGameConfigSuccess: You're an admin. How cool is that?"),
                   c.adminLine);
     }
 }
@@ -113,18 +115,18 @@ TEST_F(GameConfigFetchTest, DebugConsoleStartsOnlyWithItsSwitchAndAForcedLevel) 
         bool started;
     };
     const Case cases[] = {{"1", "1", true}, {"0", "1", false}, {"1", "0", false}};
-    int requested = 0;
-    const engine::EventToken token = Gc().DebugConsoleRequested.Subscribe([&] { ++requested; });
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("force ") + c.force + ", console " + c.console);
-        requested = 0;
+        engine::console::DebugConsole::Shutdown();
         log.Clear();
-        config.Answer(Values{{"force_log_level", c.force}, {"log_level", "0"}, {"enable_debug_console", c.console}});
+        config.Answer(
+            Values{{"force_log_level", c.force}, {"log_level", "0"}, {"enable_debug_console", c.console}});
         ASSERT_TRUE(Fetch());
-        EXPECT_EQ(requested, c.started ? 1 : 0);
+        engine::console::DebugConsole* console = engine::console::DebugConsole::Current();
+        EXPECT_EQ(console != nullptr && console->Trigger().Enabled(), c.started);
         EXPECT_EQ(log.Contains(engine::LogType::Log, "debug console is enabled"), c.started);
     }
-    Gc().DebugConsoleRequested.Unsubscribe(token);
+    engine::console::DebugConsole::Shutdown();
 }
 
 TEST_F(GameConfigFetchTest, AnswerRecordsAreCachedAndKeptWhenALaterAnswerLacksThem) {
@@ -152,7 +154,8 @@ TEST_F(GameConfigFetchTest, AnswerRecordsAreCachedAndKeptWhenALaterAnswerLacksTh
     const auto optin = Gc().CachedOptinConfig();
     ASSERT_NE(optin, nullptr);
     EXPECT_EQ(optin->id(), "optin-7");
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[WARN]Veko/OnGetGameConfigSuccess: Remote config check: 2"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, "[WARN]Veko/OnGetGameConfigSuccess: Remote config check: 2"));
 
     config.Answer(Values{{"rate_us_type", "3"}});
     ASSERT_TRUE(Fetch());
@@ -216,9 +219,15 @@ TEST_F(GameConfigFetchTest, AdvertisingIdentifierOfTheRequest) {
         std::string expected;  // empty: a fresh random GUID
     };
     const Case cases[] = {
-        {"answered", [](AdvertisingIdService& s) { s.SetAnswer({"38400000-8cf0-11bd-b23e-10b96e40000d", true, ""}); },
+        {"answered",
+         [](AdvertisingIdService& s) {
+             s.SetAnswer({"38400000-8cf0-11bd-b23e-10b96e40000d", true, ""});
+         },
          "38400000-8cf0-11bd-b23e-10b96e40000d"},
-        {"empty answer", [](AdvertisingIdService& s) { s.SetAnswer({"", false, "no id"}); },
+        {"empty answer",
+         [](AdvertisingIdService& s) {
+             s.SetAnswer({"", false, "no id"});
+         },
          "00000000-0000-0000-0000-000000000000"},
         {"platform refuses", [](AdvertisingIdService& s) { s.SetAcceptsRequests(false); }, ""},
     };
@@ -303,10 +312,11 @@ TEST_F(GameConfigFetchTest, StepbackFieldsFollowTheOverrideTheSamplingMarkAndThe
         EXPECT_EQ(requests.back().stepback_config_id(), c.id);
         EXPECT_EQ(requests.back().eligible_for_stepback_sampling(), c.eligible);
         EXPECT_EQ(requests.back().user_id(), "user-1");
-        EXPECT_EQ(log.Contains(engine::LogType::Log,
-                               "[DEBUG]Veko/Fetch: Setting stepback config (because user was stepback sampling "
-                               "user before and session num is 4)) ID from VekoGameConfig to 99"),
-                  c.id == 99);
+        EXPECT_EQ(
+            log.Contains(engine::LogType::Log,
+                         "[DEBUG]Veko/Fetch: Setting stepback config (because user was stepback sampling "
+                         "user before and session num is 4)) ID from VekoGameConfig to 99"),
+            c.id == 99);
     }
 }
 

@@ -139,9 +139,10 @@ TEST_F(RemoteValueTest, KeyInNeitherLayerWarnsAndReadsAsMissing) {
     RemoteValues uninitialised;
     log.Clear();
     EXPECT_FALSE(uninitialised.GetBoolValue("force_log_level"));
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
-                             "[WARN]Veko/GetValue: Remote Data was null and requested key force_log_level was "
-                             "not found in defaults"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning,
+                     "[WARN]Veko/GetValue: Remote Data was null and requested key force_log_level was "
+                     "not found in defaults"));
 }
 
 TEST_F(RemoteValueTest, OverrideRules) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/console/DebugConsole.h"
 #include "engine/core/Core.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/Prefs.h"
@@ -51,6 +52,7 @@ protected:
         TemplateProbe::order().clear();
     }
     ~VekoStartupTest() override {
+        engine::console::DebugConsole::Shutdown();
         Veko::Links() = {};
         veko::Settings::SetAssetPath(veko::Settings::kDefaultAssetPath);
     }
@@ -90,9 +92,9 @@ protected:
 };
 
 TEST_F(VekoStartupTest, StartHookInstantiatesTheTemplatesInOrderWithTheFacadeFirst) {
-    for (const std::string_view name : {veko::AutoInitialize::kRateUsTemplate,
-                                        veko::AutoInitialize::kConsentCanvasTemplate,
-                                        veko::AutoInitialize::kBannerBackgroundTemplate}) {
+    for (const std::string_view name :
+         {veko::AutoInitialize::kRateUsTemplate, veko::AutoInitialize::kConsentCanvasTemplate,
+          veko::AutoInitialize::kBannerBackgroundTemplate}) {
         world.Templates().Register(std::string(name),
                                    [](engine::GameObject& root) { root.AddComponent<TemplateProbe>(); });
     }
@@ -100,12 +102,16 @@ TEST_F(VekoStartupTest, StartHookInstantiatesTheTemplatesInOrderWithTheFacadeFir
 
     Veko& veko = Start();
 
-    EXPECT_EQ(TemplateProbe::order(), (std::vector<std::string>{"VekoRateUs after facade",
-                                                                "VekoConsentCanvas after facade",
-                                                                "VekoBannerBackground after facade"}));
+    EXPECT_EQ(TemplateProbe::order(),
+              (std::vector<std::string>{"VekoRateUs after facade", "VekoConsentCanvas after facade",
+                                        "VekoBannerBackground after facade"}));
     EXPECT_EQ(veko.GetGameObject().Name(), "Veko");
     EXPECT_NE(engine::GameObject::Find("AttributionSdk"), nullptr);
     EXPECT_TRUE(veko.IsAttFlowCompleted());
+    ASSERT_NE(engine::console::DebugConsole::Current(), nullptr);
+    EXPECT_FALSE(engine::console::DebugConsole::Current()->Trigger().Enabled());
+    Veko::ToggleDebugConsole(true);
+    EXPECT_TRUE(engine::console::DebugConsole::Current()->Trigger().Enabled());
     const std::vector<std::string> firstLines = AllLines();
     ASSERT_FALSE(firstLines.empty());
     EXPECT_EQ(firstLines.front(), "[INFO]Veko/Awake: Initializing Veko SDK v4.2.2");
@@ -229,7 +235,8 @@ TEST_F(VekoStartupTest, ConsentStepRunsWhenTheFirstFetchHasCompleted) {
         const char* completionLine;
     };
     const Case cases[] = {
-        {"answer with a consent response", false, true, "[INFO]Veko/OnGDPRFlowComplete: <-- NeedsConsent: True"},
+        {"answer with a consent response", false, true,
+         "[INFO]Veko/OnGDPRFlowComplete: <-- NeedsConsent: True"},
         {"failed fetch", true, true, "[INFO]Veko/OnGDPRFlowComplete: <-- NeedsConsent: True"},
         {"no consent flow linked", false, false, "[INFO]Veko/OnGDPRFlowComplete: <-- NeedsConsent: False"},
     };
@@ -256,14 +263,16 @@ TEST_F(VekoStartupTest, ConsentStepRunsWhenTheFirstFetchHasCompleted) {
             calls.push_back("ads " + std::to_string(static_cast<int>(mode)));
         };
         Veko& veko = Start();
-        const engine::EventToken complete = veko.OnSDKInitComplete.Subscribe([&] { calls.push_back("complete"); });
+        const engine::EventToken complete =
+            veko.OnSDKInitComplete.Subscribe([&] { calls.push_back("complete"); });
         log.Clear();
 
         Veko::Init();
         EXPECT_TRUE(calls.empty());  // nothing before the fetch has ended
         ASSERT_TRUE(PumpUntil([&] { return fetchedCount == 1; }));
 
-        const std::string consent = c.fetchFails ? "consent, cached response: no" : "consent, cached response: yes";
+        const std::string consent =
+            c.fetchFails ? "consent, cached response: no" : "consent, cached response: yes";
         std::vector<std::string> expected = {"ads 0", "complete"};
         if (c.consentFlow)
             expected.insert(expected.begin(), consent);
@@ -312,7 +321,8 @@ TEST_F(VekoStartupTest, NativeMessagesAndTheCallsOfferedToTheGame) {
     Veko::Links().initAds = [&](veko::MediationMode) { calls.push_back("ads"); };
     Veko& veko = Start();
     int didEnterBackground = 0;
-    const engine::EventToken token = Veko::OnApplicationDidEnterBackground().Subscribe([&] { ++didEnterBackground; });
+    const engine::EventToken token =
+        Veko::OnApplicationDidEnterBackground().Subscribe([&] { ++didEnterBackground; });
     veko::Log::SetLogLevel(LogLevel::Debug);
     log.Clear();
 
