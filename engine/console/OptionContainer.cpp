@@ -25,8 +25,8 @@ void OptionContainer::AddAction(std::string name, std::function<void()> invoke) 
 }
 
 void OptionContainer::Put(Option option) {
-    const auto taken =
-        std::find_if(options_.begin(), options_.end(), [&](const Option& o) { return o.name == option.name; });
+    const auto taken = std::find_if(options_.begin(), options_.end(),
+                                    [&](const Option& o) { return o.name == option.name; });
     if (taken != options_.end())
         *taken = std::move(option);
     else

@@ -17,8 +17,10 @@ bool OptionRegistry::Add(std::shared_ptr<OptionContainer> container) {
                                    [&](const Entry& e) { return e.container == container; });
     if (known)
         return false;
-    const EventToken forward = container->PropertyChanged.Subscribe(
-        [this](const OptionContainer& sender, const std::string& name) { PropertyChanged.Raise(sender, name); });
+    const EventToken forward =
+        container->PropertyChanged.Subscribe([this](const OptionContainer& sender, const std::string& name) {
+            PropertyChanged.Raise(sender, name);
+        });
     entries_.push_back({std::move(container), forward});
     ContainersChanged.Raise();
     return true;

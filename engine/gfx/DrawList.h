@@ -53,8 +53,8 @@ enum class BlendMode { Opaque, Alpha, Additive };
 struct SurfaceMaterial {
     Shading shading = Shading::Lit;
     BlendMode blend = BlendMode::Opaque;
-    Color color = Color::White();                   // "_Color"
-    std::shared_ptr<Texture2D> texture;             // "_MainTex"; none draws the colour alone
+    Color color = Color::White();                      // "_Color"
+    std::shared_ptr<Texture2D> texture;                // "_MainTex"; none draws the colour alone
     Vector4 textureTransform{1.0f, 1.0f, 0.0f, 0.0f};  // scale x, y, offset x, y of "_MainTex"
     // "_SColor": the colour of the side turned away from the light; without it that side is the surface
     // colour times the ambient light.
@@ -156,10 +156,10 @@ struct FrameStats {
     int uiDraws = 0;  // camera-mode and overlay UI
     int textRuns = 0;
     int masks = 0;
-    int drawCalls = 0;        // GL only
-    int textureUploads = 0;   // GL only
-    int meshUploads = 0;      // GL only
-    int textRasterised = 0;   // GL only
+    int drawCalls = 0;       // GL only
+    int textureUploads = 0;  // GL only
+    int meshUploads = 0;     // GL only
+    int textRasterised = 0;  // GL only
 };
 
 // The counts a draw list implies (everything but the GL-only ones).

@@ -47,7 +47,8 @@ RectShape Radial(int origin, bool clockwise, float amount) {
             rim.push_back({along, kCorner[i]});
     }
     rim.push_back({sweep, EdgePoint(start + turn * sweep)});
-    std::sort(rim.begin() + 1, rim.end() - 1, [](const RimPoint& a, const RimPoint& b) { return a.along < b.along; });
+    std::sort(rim.begin() + 1, rim.end() - 1,
+              [](const RimPoint& a, const RimPoint& b) { return a.along < b.along; });
 
     RectShape shape;
     shape.points.push_back({0.5f, 0.5f});
@@ -78,16 +79,16 @@ RectShape FullRect() {
     return Quad(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
-RectShape FilledRect(Image::FillMethodKind method, int origin, bool clockwise, float amount) {
+RectShape FilledRect(engine::Image::FillMethodKind method, int origin, bool clockwise, float amount) {
     amount = Mathf::Clamp01(amount);
     if (amount <= 0.0f)
         return {};
     switch (method) {
-        case Image::FillMethodKind::Horizontal:
+        case engine::Image::FillMethodKind::Horizontal:
             return origin == 1 ? Quad(1.0f - amount, 0.0f, 1.0f, 1.0f) : Quad(0.0f, 0.0f, amount, 1.0f);
-        case Image::FillMethodKind::Vertical:
+        case engine::Image::FillMethodKind::Vertical:
             return origin == 1 ? Quad(0.0f, 1.0f - amount, 1.0f, 1.0f) : Quad(0.0f, 0.0f, 1.0f, amount);
-        case Image::FillMethodKind::Radial360:
+        case engine::Image::FillMethodKind::Radial360:
             return amount >= 1.0f ? FullRect() : Radial(origin, clockwise, amount);
     }
     return FullRect();

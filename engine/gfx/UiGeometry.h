@@ -29,6 +29,6 @@ struct RectShape {
 };
 
 RectShape FullRect();
-RectShape FilledRect(Image::FillMethodKind method, int origin, bool clockwise, float amount);
+RectShape FilledRect(engine::Image::FillMethodKind method, int origin, bool clockwise, float amount);
 
 }  // namespace engine::gfx

@@ -1,0 +1,84 @@
+// One frame of the demo scene (sponge, table, band, bubbles, caption and HUD at 540 x 960): the whole
+// frame loop with the null renderer, and with the GL renderer on whatever EGL offers without a window
+// (Mesa's software driver on machines without a GPU), with 4x multisampling as the game draws and without.
+// The GL frame waits for the driver to finish, so its time is what a frame costs on this machine; the null
+// frame is the CPU work every renderer does anyway. Counters: draw calls and triangles of the frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/DemoScene.h"
+#include "engine/core/Core.h"
+#include "engine/device/Device.h"
+#include "engine/gfx/EglOffscreenSurface.h"
+#include "engine/gfx/GlRenderer.h"
+#include "engine/gfx/NullRenderer.h"
+
+namespace {
+
+engine::DeviceFacts PhoneScreen() {
+    engine::DeviceFacts facts = engine::Device::Facts();
+    facts.screenWidth = 540;
+    facts.screenHeight = 960;
+    facts.safeArea = {0.0f, 0.0f, 540.0f, 960.0f};
+    return facts;
+}
+
+// The demo scene on a manual clock, drawn by `renderer` in the Render stage.
+class DemoWorld {
+public:
+    explicit DemoWorld(engine::gfx::SceneRenderer& renderer) {
+        world_.Loop().AddHook(engine::Stage::Render, [&renderer] { renderer.RenderFrame(); });
+        app::demo::RegisterDemoScene(world_.Scenes());
+        world_.Scenes().LoadScene(app::demo::kSceneName);
+        for (int i = 0; i < 120; ++i)  // two seconds in: bubbles in the air, textures uploaded
+            Frame();
+    }
+    void Frame() { world_.Step(1.0 / 60.0); }
+
+private:
+    engine::ScopedDeviceFacts screen_{PhoneScreen()};
+    engine::World world_{std::make_shared<engine::ManualClock>()};
+};
+
+void Report(benchmark::State& state, const engine::gfx::FrameStats& stats) {
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["mesh_triangles"] = stats.triangles;
+    state.counters["ui_draws"] = stats.uiDraws;
+}
+
+void BM_DemoFrameNullRenderer(benchmark::State& state) {
+    engine::gfx::NullRenderer renderer;
+    DemoWorld demo(renderer);
+    for (auto _ : state)
+        demo.Frame();
+    Report(state, renderer.LastFrameStats());
+}
+BENCHMARK(BM_DemoFrameNullRenderer)->Unit(benchmark::kMillisecond);
+
+void BM_DemoFrameGlRenderer(benchmark::State& state) {
+    std::string whyNot;
+    auto surface = engine::gfx::EglOffscreenSurface::Create({540, 960}, &whyNot);
+    std::unique_ptr<engine::gfx::GlRenderer> renderer;
+    if (surface != nullptr)
+        renderer = engine::gfx::GlRenderer::Create(*surface, {static_cast<int>(state.range(0))}, &whyNot);
+    if (renderer == nullptr) {
+        state.SkipWithError(("no OpenGL 3.3 through EGL: " + whyNot).c_str());
+        return;
+    }
+    state.SetLabel(renderer->RendererString());
+    DemoWorld demo(*renderer);
+    for (auto _ : state) {
+        demo.Frame();
+        renderer->Finish();
+    }
+    Report(state, renderer->LastFrameStats());
+}
+// The driver draws on threads of its own: wall time is the frame's cost. The argument is the multisampling
+// (4, as the game draws, and none).
+BENCHMARK(BM_DemoFrameGlRenderer)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
