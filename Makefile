@@ -25,7 +25,7 @@ test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
 
 # Thread-safety tests under ThreadSanitizer (only the tests labelled "tsan").
-TSAN_TARGETS := platform_resilience_tests
+TSAN_TARGETS := platform_resilience_tests engine_thread_tests
 tsan-test: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build build/tsan -j $(JOBS) --target $(TSAN_TARGETS)
