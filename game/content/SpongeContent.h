@@ -15,9 +15,10 @@
 //                                through the origin, far enough that the sponge fills the width of a 9:16 screen
 //                                with a margin
 //
-// A sponge copy (root on layer "Sponge"): MeshFilter, MeshRenderer (two slots: skin and bottom), MeshCollider,
-// Animator (states "Idle", "Fall", "shake", "SpongeStamp"), DeformedObject, Sponge (TopMaterialIndex 0,
-// BottomMaterialIndex 1, index = the shape's), and a child "Shadow" (a soft shadow sprite on the table).
+// A sponge copy (root on layer "Sponge"): MeshFilter, MeshRenderer (two slots: skin and bottom), DeformedObject,
+// MeshCollider (baked on the deformed mesh, so applies only refit it), Animator (states "Idle", "Fall", "shake",
+// "SpongeStamp"), Sponge (TopMaterialIndex 0, BottomMaterialIndex 1, index = the shape's), and a child "Shadow"
+// (a soft shadow sprite on the table).
 // The animations keep the sponge's bottom on the table while it squashes:
 //   Fall          0.7 s: drops from 7 units up, lands at 0.4 s, squashes and settles
 //   shake         0.35 s: a small squash and wobble
