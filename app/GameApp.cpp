@@ -22,6 +22,7 @@
 #include "engine/runtime/StandardServices.h"
 #include "engine/window/Window.h"
 #include "platform/appservices/AppServices.h"
+#include "sdk/core/AutoInitialize.h"
 #include "sdk/core/Settings.h"
 
 namespace app {
@@ -229,6 +230,8 @@ int GameApp::Run() {
     world.GetTime().SetTargetFrameRate(60);
     world.Loop().AddHook(engine::Stage::Render, [this] { DrawFrame(); });
 
+    // The SDK starts before the first scene, as on a phone.
+    veko::AutoInitialize::OnLoadBeforeScene();
     demo::RegisterDemoScene(world.Scenes());
     world.Scenes().LoadScene(demo::kSceneName);
     engine::Logger::Log(
