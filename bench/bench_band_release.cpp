@@ -37,7 +37,8 @@ namespace {
 
 using engine::Vector3;
 
-constexpr double kFrame = 1.0 / 60.0;
+// A frame length the timing service's microsecond waits meet exactly, so the attach lands in the next frame.
+constexpr double kFrame = 0.016;
 
 double ThreadSeconds() {
     timespec now{};
@@ -67,8 +68,9 @@ public:
             throw std::runtime_error("the level content does not load");
         const auto names = Gameplay::LevelTemplates::Register(world_.Templates(), content_);
         catalogue_ = Gameplay::MechanicsContent::Register(world_.Templates(), *content_);
-        const auto most = std::max_element(content_->levels.begin(), content_->levels.end(),
-                                           [](const auto& a, const auto& b) { return a.moveCount < b.moveCount; });
+        const auto most =
+            std::max_element(content_->levels.begin(), content_->levels.end(),
+                             [](const auto& a, const auto& b) { return a.moveCount < b.moveCount; });
         levelTemplate_ = names.levels[static_cast<std::size_t>(most->id)];
 
         auto* cameraObject = engine::GameObject::Create("Main Camera");
@@ -117,6 +119,8 @@ public:
             bands_->OnStretchModeUp(a, b, perfect);
         });
         attach = Timed(nullptr);
+        if (bands_->Bands().back()->IsInitialized())
+            throw std::logic_error("the band was not attached in the frame after its release");
         Frames(0.2);
         ++placed_;
     }

@@ -18,7 +18,9 @@ constexpr int kWalkStackSize = 128;
 constexpr float kTraversalCost = 1.0f;
 constexpr float kIntersectionCost = 1.0f;
 // A refit that makes the tree this much dearer to walk than when it was built asks for a new build.
-constexpr float kRefitCostLimit = 1.5f;
+// Grooves pressed into the sponge loosen the tree slowly; a walk three times dearer is still far cheaper
+// than a full build inside a band's release frame.
+constexpr float kRefitCostLimit = 3.0f;
 
 // Plain comparisons: Vector3::Min goes through std::fmin, a library call in these hot loops.
 inline Vector3 Lower(Vector3 a, Vector3 b) {

@@ -9,7 +9,8 @@ void CameraController::GoNear(int spongeIndex) {
     if (engine::Camera* gameplay = gameplayCamera.Get()) {
         engine::Tweens::Kill(gameplay->GetTransform());
         if (spongeIndex >= 0 && static_cast<std::size_t>(spongeIndex) < gameplayCameraNearPositionList.size())
-            gameplay->GetTransform().SetPosition(gameplayCameraNearPositionList[static_cast<std::size_t>(spongeIndex)]);
+            gameplay->GetTransform().SetPosition(
+                gameplayCameraNearPositionList[static_cast<std::size_t>(spongeIndex)]);
     }
     if (engine::Camera* environment = environmentCamera.Get()) {
         engine::Tweens::Kill(environment->GetTransform());

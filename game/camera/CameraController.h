@@ -4,14 +4,14 @@
 // together after a win.
 //
 //   GoNear(spongeIndex)   at once: the gameplay camera's world position = gameplayCameraNearPositionList
-//                         [spongeIndex] (left where it is for an index beyond the list), the environment camera's
-//                         = environmentCameraNearPosition; rotations are kept. Moves still under way stop, so a
-//                         pull-away cannot run on into the next level.
+//                         [spongeIndex] (left where it is for an index beyond the list), the environment
+//                         camera's = environmentCameraNearPosition; rotations are kept. Moves still under way
+//                         stop, so a pull-away cannot run on into the next level.
 //   GoAway(spongeIndex)   the index is not used. With r = |environmentCameraFarPosition| /
 //                         |environmentCameraNearPosition|, the gameplay camera moves from p to r x p and the
-//                         environment camera to environmentCameraFarPosition, both over 0.5 s (default easing):
-//                         both recede from the world origin by the same factor. A near position at the origin
-//                         moves nothing.
+//                         environment camera to environmentCameraFarPosition, both over 0.5 s (default
+//                         easing): both recede from the world origin by the same factor. A near position at
+//                         the origin moves nothing.
 //
 // Scene data: gameplayCamera, environmentCamera, the near and far positions. Main thread only.
 

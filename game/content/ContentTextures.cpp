@@ -15,7 +15,8 @@ namespace {
 using engine::Color;
 
 float Hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
                       static_cast<std::uint32_t>(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65535.0f;
@@ -43,8 +44,8 @@ std::shared_ptr<engine::Texture2D> Draw(int width, int height, const char* name,
     std::vector<Color> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
-            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                shade(x, y);
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(x)] = shade(x, y);
     }
     texture->SetPixels(pixels);
     texture->SetName(name);
@@ -112,7 +113,8 @@ std::shared_ptr<engine::Texture2D> ContentTextures::DashedLine() {
     });
 }
 
-std::shared_ptr<engine::Texture2D> ContentTextures::Silhouette(engine::Vector3 size, float edgeRadius, int px) {
+std::shared_ptr<engine::Texture2D> ContentTextures::Silhouette(engine::Vector3 size, float edgeRadius,
+                                                               int px) {
     const float longer = std::max(size.x, size.z);
     const float perUnit = static_cast<float>(px) / longer;
     const int width = std::max(1, static_cast<int>(std::lround(size.x * perUnit)));
@@ -132,8 +134,8 @@ std::shared_ptr<engine::Texture2D> ContentTextures::WhiteSquare() {
     return Draw(8, 8, "White Square", [](int, int) { return Color::White(); });
 }
 
-std::shared_ptr<engine::Sprite> ContentTextures::WholeSprite(const std::shared_ptr<engine::Texture2D>& texture,
-                                                             float pixelsPerUnit) {
+std::shared_ptr<engine::Sprite> ContentTextures::WholeSprite(
+    const std::shared_ptr<engine::Texture2D>& texture, float pixelsPerUnit) {
     auto sprite = engine::Sprite::Create(
         texture, {0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
         {0.5f, 0.5f}, pixelsPerUnit);

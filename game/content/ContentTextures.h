@@ -5,8 +5,8 @@
 //   Backdrop()              a soft warm wall, lighter towards the top (256 x 256)
 //   SoftShadow()            a dark ellipse fading out at its rim (128 x 96)
 //   DashedLine()            white dashes with rounded ends on clear, along x (1024 x 16)
-//   Silhouette(size, px)    a white rounded rectangle of the sponge's footprint (size.x by size.z world units,
-//                           edges rounded like the sponge), `px` pixels across its longer side
+//   Silhouette(size, px)    a white rounded rectangle of the sponge's footprint (size.x by size.z world
+//                           units, edges rounded like the sponge), `px` pixels across its longer side
 //   WhiteSquare()           8 x 8 white (confetti)
 //   WholeSprite(texture, pixelsPerUnit)   a sprite of the whole texture, pivot at its centre
 

@@ -45,7 +45,12 @@ constexpr float kLoopStart = -23.0f / 12.0f;
 constexpr float kLoopMiddle = 55.0f / 12.0f;
 constexpr float kLoopEnd = 133.0f / 12.0f;
 
-int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
+// Where the stamp waits: above what the cameras see, even pulled away.
+constexpr float kStampRest = 16.0f;
+
+int Layer(const char* name) {
+    return engine::LayerMask::NameToLayer(name);
+}
 
 std::shared_ptr<engine::Material> Plain(const char* name, Color color, const char* shader = "Standard") {
     auto material = std::make_shared<engine::Material>(shader);
@@ -137,8 +142,8 @@ void BuildBandCutting(engine::GameObject& root) {
             cut.AnimateLocalPosition(path, Vector3Curve::Linear({{0.0f, Vector3::Zero()},
                                                                  {0.2f, {1.6f * side, 0.0f, 0.0f}},
                                                                  {0.6f, {2.3f * side, -0.4f, 0.0f}}}))
-                .AnimateLocalScale(path, Vector3Curve::Linear(
-                                             {{0.0f, Vector3::One()}, {0.6f, {0.8f, 1.0f, 0.55f}}}));
+                .AnimateLocalScale(
+                    path, Vector3Curve::Linear({{0.0f, Vector3::One()}, {0.6f, {0.8f, 1.0f, 0.55f}}}));
         }
         return controller;
     }();
@@ -165,7 +170,8 @@ void BuildDashedLine(engine::GameObject& root) {
 void BuildGuideLines(engine::GameObject& root, const MechanicsCatalogue& catalogue) {
     const int layer = Layer("Sponge");
     root.SetLayer(layer);
-    engine::GameObject* maskObject = Child(root, "Mask", layer, {0.0f, DashedLineController::kLineHeight, 0.0f});
+    engine::GameObject* maskObject =
+        Child(root, "Mask", layer, {0.0f, DashedLineController::kLineHeight, 0.0f});
     maskObject->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto* mask = maskObject->AddComponent<engine::SpriteMask>();
     // The silhouette only clips the lines; it is not drawn itself.
@@ -200,18 +206,18 @@ void BuildStampRig(engine::GameObject& root, const MechanicsCatalogue& catalogue
         controller->AddState("Idle", 0.0f);
         // Touches the sponge's top, pressed flat by then, at the paint moment (1 s).
         controller->AddState("Stamping", 1.8f)
-            .AnimateLocalPosition("", Vector3Curve::Linear({{0.0f, {0.0f, 12.0f, 0.0f}},
-                                                            {0.5f, {0.0f, 9.0f, 0.0f}},
+            .AnimateLocalPosition("", Vector3Curve::Linear({{0.0f, {0.0f, kStampRest, 0.0f}},
+                                                            {0.5f, {0.0f, 10.0f, 0.0f}},
                                                             {0.85f, {0.0f, 2.4f, 0.0f}},
                                                             {1.0f, {0.0f, 0.62f, 0.0f}},
                                                             {1.15f, {0.0f, 0.62f, 0.0f}},
-                                                            {1.45f, {0.0f, 4.0f, 0.0f}},
-                                                            {1.8f, {0.0f, 12.0f, 0.0f}}}));
+                                                            {1.45f, {0.0f, 5.0f, 0.0f}},
+                                                            {1.8f, {0.0f, kStampRest, 0.0f}}}));
         return controller;
     }();
     const int layer = Layer("Sponge");
     root.SetLayer(layer);
-    engine::GameObject* rig = Child(root, "Rig", layer, {0.0f, 12.0f, 0.0f});
+    engine::GameObject* rig = Child(root, "Rig", layer, {0.0f, kStampRest, 0.0f});
     auto* animator = rig->AddComponent<engine::Animator>();
     animator->SetController(motions);
 
@@ -248,8 +254,8 @@ void BuildConfetti(engine::GameObject& root) {
     std::uint32_t seed = 101;
     for (const float side : {-1.0f, 1.0f}) {
         for (const Color& color : colors) {
-            engine::GameObject* emitter = Child(root, side < 0.0f ? "Burst Left" : "Burst Right", layer,
-                                                {3.6f * side, -0.5f, 1.5f});
+            engine::GameObject* emitter =
+                Child(root, side < 0.0f ? "Burst Left" : "Burst Right", layer, {3.6f * side, -0.5f, 1.5f});
             emitter->GetTransform().SetLocalEulerAngles({-65.0f, -25.0f * side, 0.0f});
             auto* system = emitter->AddComponent<engine::ParticleSystem>();
             system->SetRandomSeed(seed++);
@@ -263,9 +269,8 @@ void BuildConfetti(engine::GameObject& root) {
             system->SetStartColor(color);
             system->SetShapeAngle(22.0f);
             system->SetShapeRadius(0.3f);
-            system->SetColorOverLifetime(engine::Gradient{{0.0f, Color::White()},
-                                                          {0.7f, Color::White()},
-                                                          {1.0f, {1.0f, 1.0f, 1.0f, 0.0f}}});
+            system->SetColorOverLifetime(engine::Gradient{
+                {0.0f, Color::White()}, {0.7f, Color::White()}, {1.0f, {1.0f, 1.0f, 1.0f, 0.0f}}});
             system->GetRenderer().SetSharedMaterial(paper);
             confetti->particles.emplace_back(system);
         }
@@ -298,7 +303,8 @@ void BuildEnvironment(engine::GameObject& root) {
     root.SetLayer(layer);
     // The sponge's bottom (y = -1) lies on the table's top.
     AddMesh(*Child(root, "Table", layer, {0.0f, -1.45f, 1.0f}), table, wood);
-    AddMesh(*Child(root, "Wall", layer, {0.0f, 10.0f, 17.0f}), wall, backdrop)->SetSharedMaterials({backdrop});
+    AddMesh(*Child(root, "Wall", layer, {0.0f, 10.0f, 17.0f}), wall, backdrop)
+        ->SetSharedMaterials({backdrop});
 }
 
 }  // namespace
@@ -331,7 +337,8 @@ std::vector<Vector3> MechanicsCatalogue::GameplayCameraNearPositions() const {
     return positions;
 }
 
-MechanicsCatalogue MechanicsContent::Register(engine::TemplateRegistry& registry, const LevelContent& content) {
+MechanicsCatalogue MechanicsContent::Register(engine::TemplateRegistry& registry,
+                                              const LevelContent& content) {
     MechanicsCatalogue catalogue;
     int highest = -1;
     for (const SpongeShape& shape : content.sponges)
@@ -351,7 +358,8 @@ MechanicsCatalogue MechanicsContent::Register(engine::TemplateRegistry& registry
         setup.stampTemplate = SpongeContent::StampTemplateName(shape.index);
         setup.silhouette = SpongeContent::Silhouette(shape);
         setup.gameplayCameraNearPosition = SpongeContent::GameplayCameraNear(shape);
-        if (setup.gameplayCameraNearPosition.Magnitude() > catalogue.environmentCameraNearPosition.Magnitude())
+        if (setup.gameplayCameraNearPosition.Magnitude() >
+            catalogue.environmentCameraNearPosition.Magnitude())
             catalogue.environmentCameraNearPosition = setup.gameplayCameraNearPosition;
     }
     catalogue.environmentCameraFarPosition = catalogue.environmentCameraNearPosition * kAwayFactor;

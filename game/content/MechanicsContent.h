@@ -6,25 +6,27 @@
 //
 // Templates (roots named after the last segment unless said):
 //   Sponges/Sponge <i>, Stamps/Stamp <i>   per sponge shape (SpongeContent.h)
-//   Prefabs/Band               Band: root with the Band component and an animator ("Stretch", speed 0, scrubbed
-//                              by normalised time: a small ring at 0, the stretched loop at 1); child "Loop"
-//                              draws the band (a loop 13 units long along +x whose middle is the "Mid Point"
-//                              child at x = 55/12, so a band laid at Band::Attach's target and scale is centred
-//                              on the sponge's chord)
+//   Prefabs/Band               Band: root with the Band component and an animator ("Stretch", speed 0,
+//                              scrubbed by normalised time: a small ring at 0, the stretched loop at 1);
+//                              child "Loop" draws the band (a loop 13 units long along +x whose middle is
+//                              the "Mid Point" child at x = 55/12, so a band laid at Band::Attach's target
+//                              and scale is centred on the sponge's chord)
 //   Prefabs/Band Cutting       BandCutting: the two halves of a cut band spring apart ("Cut", 0.6 s)
 //   Prefabs/Dashed Line        DashedLine: a dashed sprite 16 units long, 0.1 wide, along local x
 //   Prefabs/Guide Lines        DashedLineController (line = the dashed line, spongeBlacks = the silhouettes)
 //                              with its mask child "Mask" lying on the sponge's top; nodeController is the
 //                              scene's to wire
 //   Prefabs/Boxcutter          Boxcutter, inactive: a handle and a blade pointing down at the band
-//   Prefabs/Stamp Rig          StampController (stampTemplates, hitScreen and both decals wired; spongeController
-//                              is the scene's): child "Rig" with the animator ("Idle", "Stamping" 1.8 s: the
-//                              stamp comes down from 12 up, presses the sponge at 1 s, goes back up), child
-//                              "Hit Screen" (PaintFromScreen on layer "Sponge", decals "Picture" group 0 and
-//                              "Shadow" group 1, both kStampDecalSize)
+//   Prefabs/Stamp Rig          StampController (stampTemplates, hitScreen and both decals wired;
+//                              spongeController is the scene's): child "Rig" with the animator ("Idle",
+//                              "Stamping" 1.8 s: the stamp comes down from 16 up, out of sight, presses the
+//                              sponge at 1 s and goes back up), child "Hit Screen" (PaintFromScreen on layer
+//                              "Sponge", decals "Picture" group 0 and "Shadow" group 1, both
+//                              kStampDecalSize)
 //   Prefabs/Level End Confetti LevelEndConfetti over six particle bursts either side of the sponge
-//   Prefabs/Touch Area         a flat collider of 40 x 40 on layer "TouchArea" (the level flow sets its height)
-//   Environment/Default        the default environment: a wooden table under the sponge and a wall behind it
+//   Prefabs/Touch Area         a flat collider of 40 x 40 on layer "TouchArea" (the level flow sets its
+//                              height)
+//   Environment/Default        the default environment: a wooden table under the sponge, a wall behind it
 //
 // Layers: the sponge and everything on it (bands, cuts, stamp, cutter, guide lines, shadow) are on "Sponge",
 // which the gameplay camera draws; confetti on "TransparentFX" (the gameplay camera too); the environment on

@@ -125,8 +125,8 @@ struct ShapeAssets {
 };
 
 std::string ShapeKey(const SpongeShape& shape) {
-    return std::to_string(shape.size.x) + "x" + std::to_string(shape.size.y) + "x" + std::to_string(shape.size.z) +
-           "r" + std::to_string(shape.edgeRadius);
+    return std::to_string(shape.size.x) + "x" + std::to_string(shape.size.y) + "x" +
+           std::to_string(shape.size.z) + "r" + std::to_string(shape.edgeRadius);
 }
 
 const ShapeAssets& AssetsOf(const SpongeShape& shape) {
@@ -204,9 +204,13 @@ void BuildStamp(engine::GameObject& root, const SpongeShape& shape) {
 
 }  // namespace
 
-std::string SpongeContent::SpongeTemplateName(int index) { return "Sponges/Sponge " + std::to_string(index); }
+std::string SpongeContent::SpongeTemplateName(int index) {
+    return "Sponges/Sponge " + std::to_string(index);
+}
 
-std::string SpongeContent::StampTemplateName(int index) { return "Stamps/Stamp " + std::to_string(index); }
+std::string SpongeContent::StampTemplateName(int index) {
+    return "Stamps/Stamp " + std::to_string(index);
+}
 
 std::shared_ptr<engine::Mesh> SpongeContent::Mesh(const SpongeShape& shape) {
     auto mesh = Box(shape.size, shape.edgeRadius, 0.1f, 8);
@@ -241,11 +245,13 @@ std::shared_ptr<engine::Mesh> SpongeContent::Mesh(const SpongeShape& shape) {
 }
 
 void SpongeContent::RegisterSponge(engine::TemplateRegistry& registry, const SpongeShape& shape) {
-    registry.Register(SpongeTemplateName(shape.index), [shape](engine::GameObject& root) { BuildSponge(root, shape); });
+    registry.Register(SpongeTemplateName(shape.index),
+                      [shape](engine::GameObject& root) { BuildSponge(root, shape); });
 }
 
 void SpongeContent::RegisterStamp(engine::TemplateRegistry& registry, const SpongeShape& shape) {
-    registry.Register(StampTemplateName(shape.index), [shape](engine::GameObject& root) { BuildStamp(root, shape); });
+    registry.Register(StampTemplateName(shape.index),
+                      [shape](engine::GameObject& root) { BuildStamp(root, shape); });
 }
 
 std::shared_ptr<engine::Sprite> SpongeContent::Silhouette(const SpongeShape& shape) {

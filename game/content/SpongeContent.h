@@ -3,23 +3,24 @@
 // its silhouette and where the gameplay camera stands for it.
 //
 //   Mesh(shape)                  the sponge block: the rounded box of the shape, its skin (top and sides) in
-//                                submesh 0 and the bottom it lies on in submesh 1; uv is the top-down projection
-//                                at a scale shared by every shape (kUvSpan world units across the texture), so a
-//                                decal of one size stamps the same picture on any sponge. Made once per shape.
+//                                submesh 0 and the bottom it lies on in submesh 1; uv is the top-down
+//                                projection at a scale shared by every shape (kUvSpan world units across the
+//                                texture), so a decal of one size stamps the same picture on any sponge. Made
+//                                once per shape.
 //   RegisterSponge(registry, shape)   "Sponges/Sponge <index>": the sponge (below)
-//   RegisterStamp(registry, shape)    "Stamps/Stamp <index>": a rubber stamp sized to the sponge's top, its pad's
-//                                face at the template's origin, facing down
+//   RegisterStamp(registry, shape)    "Stamps/Stamp <index>": a rubber stamp sized to the sponge's top,
+//                                its pad's face at the template's origin, facing down
 //   Silhouette(shape)            the sponge's footprint as a sprite of its size in world units, lying in its
 //                                XY plane (the guide lines' mask)
 //   GameplayCameraNear(shape)    the gameplay camera's position during play, along kCameraEuler's view
-//                                through the origin, far enough that the sponge fills the width of a 9:16 screen
-//                                with a margin
+//                                through the origin, far enough that the sponge fills the width of a 9:16
+//                                screen with a margin
 //
-// A sponge copy (root on layer "Sponge"): MeshFilter, MeshRenderer (two slots: skin and bottom), DeformedObject,
-// MeshCollider (baked on the deformed mesh, so applies only refit it), Animator (states "Idle", "Fall", "shake",
-// "SpongeStamp"), Sponge (TopMaterialIndex 0, BottomMaterialIndex 1, index = the shape's), and a child "Shadow"
-// (a soft shadow sprite on the table).
-// The animations keep the sponge's bottom on the table while it squashes:
+// A sponge copy (root on layer "Sponge"): MeshFilter, MeshRenderer (two slots: skin and bottom),
+// DeformedObject, MeshCollider (baked on the deformed mesh, so applies only refit it), Animator (states
+// "Idle", "Fall", "shake", "SpongeStamp"), Sponge (TopMaterialIndex 0, BottomMaterialIndex 1, index = the
+// shape's), and a child "Shadow" (a soft shadow sprite on the table). The animations keep the sponge's bottom
+// on the table while it squashes:
 //   Fall          0.7 s: drops from 7 units up, lands at 0.4 s, squashes and settles
 //   shake         0.35 s: a small squash and wobble
 //   SpongeStamp   2 s: pressed flat by the stamp at 1 s, recovers, jumps at 1.5 s and lands at 1.9 s

@@ -18,7 +18,9 @@ using engine::Vector3;
 
 namespace {
 
-Vector3 WithY(Vector3 v, float y) { return {v.x, y, v.z}; }
+Vector3 WithY(Vector3 v, float y) {
+    return {v.x, y, v.z};
+}
 
 }  // namespace
 
@@ -56,10 +58,10 @@ Band::Placement Band::MeasurePlacement(Vector3 first, Vector3 second) {
     for (float h = 1.0f; h > 0.0f; h -= 0.02f) {
         engine::RaycastHit fromFirst;
         engine::RaycastHit fromSecond;
-        const bool hitFirst = engine::Physics::Raycast(WithY(farFirst, h), u, engine::Mathf::Infinity, sponge,
-                                                       &fromFirst);
-        const bool hitSecond = engine::Physics::Raycast(WithY(farSecond, h), -u, engine::Mathf::Infinity, sponge,
-                                                        &fromSecond);
+        const bool hitFirst =
+            engine::Physics::Raycast(WithY(farFirst, h), u, engine::Mathf::Infinity, sponge, &fromFirst);
+        const bool hitSecond =
+            engine::Physics::Raycast(WithY(farSecond, h), -u, engine::Mathf::Infinity, sponge, &fromSecond);
         if (!hitFirst || !hitSecond)
             continue;
         const float d = Vector3::Distance(fromFirst.point, fromSecond.point);
@@ -75,8 +77,8 @@ Band::Placement Band::MeasurePlacement(Vector3 first, Vector3 second) {
     for (int i = 0; i <= 50; ++i) {
         const Vector3 sample = first + step * static_cast<float>(i);
         engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(sample + Vector3{0.0f, 2.0f, 0.0f}, Vector3::Down(), engine::Mathf::Infinity,
-                                      sponge, &hit))
+        if (!engine::Physics::Raycast(sample + Vector3{0.0f, 2.0f, 0.0f}, Vector3::Down(),
+                                      engine::Mathf::Infinity, sponge, &hit))
             continue;
         const Vector3 mirror{hit.point.x, -hit.point.y, hit.point.z};
         const float d = Vector3::Distance(hit.point, mirror);
@@ -116,9 +118,13 @@ void Band::Attach(Vector3 first, Vector3 second, bool isPerfect) {
     engine::Tweens::Move(t, p.target, kAttachSeconds);
 }
 
-void Band::Enable() { GetGameObject().SetActive(true); }
+void Band::Enable() {
+    GetGameObject().SetActive(true);
+}
 
-void Band::Disable() { GetGameObject().SetActive(false); }
+void Band::Disable() {
+    GetGameObject().SetActive(false);
+}
 
 std::shared_ptr<engine::Material> Band::BandMaterial() const {
     const engine::Renderer* r = renderer.Get();
@@ -130,7 +136,9 @@ Vector3 Band::MidPoint() const {
     return mid != nullptr ? mid->Position() : GetTransform().Position();
 }
 
-void Band::OnDisable() { engine::Tweens::Complete(GetTransform()); }
+void Band::OnDisable() {
+    engine::Tweens::Complete(GetTransform());
+}
 
 void Band::PlayStretch(float normalizedTime) {
     engine::Animator* a = animator.Get();

@@ -7,8 +7,10 @@
 //   Stretch(point)                the finger is at `point`; with v = point - touch-down and s = |v|:
 //                                 local +x along v; "Stretch" shown at normalised time min(s, 1) (while the
 //                                 object is active);
-//                                   s < 1:  Euler x 38 s, scale (0.5 - 0.41 s^0.33, 0.7 - 0.15 s, 0.5 - 0.2 s)
-//                                   s >= 1: Euler x 38 min(s, 2), scale (s / 13, 0.55 - 0.08 min(s, 4), 0.3)
+//                                   s < 1:  Euler x 38 s,
+//                                           scale (0.5 - 0.41 s^0.33, 0.7 - 0.15 s, 0.5 - 0.2 s)
+//                                   s >= 1: Euler x 38 min(s, 2),
+//                                           scale (s / 13, 0.55 - 0.08 min(s, 4), 0.3)
 //   Attach(first, second, perfect)   lays the released band (MeasurePlacement below): scale to
 //                                 (width / 11, 0.35, thickness x 1.1) in 0.065 s, then local +x along A - B
 //                                 and Euler x 90; position to the target in 0.065 s; 0.03 s later the scene's
@@ -16,9 +18,9 @@
 //   MeasurePlacement(first, second)   the ray casts of Attach against layer "Sponge", u = the unit vector
 //                                 from first to second:
 //                                   width chord A, B: for heights h = 1, 0.98, ... while h > 0 (51 heights,
-//                                   32-bit steps) a ray from first - 1000 u along u and one from second + 1000 u
-//                                   along -u, both at height h; when both hit, the longest |A - B| wins (A on
-//                                   the first side); the origin when no height gives two hits;
+//                                   32-bit steps) a ray from first - 1000 u along u and one from second +
+//                                   1000 u along -u, both at height h; when both hit, the longest |A - B|
+//                                   wins (A on the first side); the origin when no height gives two hits;
 //                                   thickness E, F: 51 points from first to second, a ray straight down from
 //                                   2 above each; the highest hit P wins, F = P mirrored in y = 0;
 //                                   target = B - u width / 12, at height 0.

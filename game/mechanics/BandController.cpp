@@ -43,8 +43,9 @@ void BandController::Update() {
         return;
     const engine::Vector2 pointer = engine::Input::PointerPosition();
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay({pointer.x, pointer.y, 0.0f}), engine::Mathf::Infinity,
-                                  Core::Helper::Utility::Layers::TouchArea.value, &hit))
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay({pointer.x, pointer.y, 0.0f}),
+                                  engine::Mathf::Infinity, Core::Helper::Utility::Layers::TouchArea.value,
+                                  &hit))
         return;
     bandStretchPosition_ = hit.point;
     if (Band* band = currentBand_.Get()) {
@@ -71,7 +72,9 @@ void BandController::OnStretchModeUp(Vector3 first, Vector3 second, bool isPerfe
     });
 }
 
-bool BandController::IsAnyBandsLeft() const { return LastPlacedIndex() >= 0; }
+bool BandController::IsAnyBandsLeft() const {
+    return LastPlacedIndex() >= 0;
+}
 
 Vector3 BandController::LastBandCenter() const {
     const int last = LastPlacedIndex();
@@ -137,7 +140,8 @@ void BandController::OnGiveup() {
         return;
     MechanicsFeedback::Current().StopContinuousVibrations(band->GetGameObject().InstanceId());
     const engine::Ref<Band> given = currentBand_;
-    previousBands_.erase(std::remove(previousBands_.begin(), previousBands_.end(), given), previousBands_.end());
+    previousBands_.erase(std::remove(previousBands_.begin(), previousBands_.end(), given),
+                         previousBands_.end());
     currentBand_.Reset();
     Destroy(&band->GetGameObject());
 }
@@ -171,7 +175,8 @@ int BandController::LastPlacedIndex() const {
 
 void BandController::Cut(Band& band) {
     engine::Transform& t = band.GetTransform();
-    if (auto* cutting = engine::Object::Instantiate<BandCutting>(bandCuttingTemplate, t.Position(), t.Rotation())) {
+    if (auto* cutting =
+            engine::Object::Instantiate<BandCutting>(bandCuttingTemplate, t.Position(), t.Rotation())) {
         cutting->GetTransform().SetLocalScale(t.LocalScale());
         cutting->Activate(band.BandMaterial());
     }

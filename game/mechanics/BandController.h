@@ -1,8 +1,8 @@
 #pragma once
-// The bands of the level (a scene component): creates one at every accepted touch-down, stretches it under the
-// finger every frame, lays it across the sponge after a valid release, counts the bands placed and cuts them
-// away for undo, hint, failure and success. The level flow decides which touches count; this only renders
-// and counts.
+// The bands of the level (a scene component): creates one at every accepted touch-down, stretches it under
+// the finger every frame, lays it across the sponge after a valid release, counts the bands placed and cuts
+// them away for undo, hint, failure and success. The level flow decides which touches count; this only
+// renders and counts.
 //
 //   Initialize()                      band count 0, the list forgotten (objects are left alone: Reset
 //                                     destroys them); timed steps of the last attempt are dropped
@@ -20,8 +20,8 @@
 //   IsAnyBandsLeft() / LastBandCenter()   of the placed bands (call LastBandCenter only when there is one)
 //   OnUndo()                          cuts the newest placed band (BandCount() - 1); none: nothing
 //   UndoAllBandsInstantly()           OnUndo once per placed band
-//   UndoAllBandsInOrder()             with n placed bands, OnUndo at 0, 0.1, ... (n - 1) x 0.1 s of game time,
-//                                     newest first
+//   UndoAllBandsInOrder()             with n placed bands, OnUndo at 0, 0.1, ... (n - 1) x 0.1 s of
+//                                     game time, newest first
 //   RemoveNonPerfectBandsInstantly()  cuts every placed band whose IsPerfect is false, oldest first, and
 //                                     returns how many (BandCount() - 1 each)
 //   SetBandsParent(parent)            every band becomes a child of `parent`, keeping its world pose

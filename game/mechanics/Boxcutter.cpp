@@ -16,10 +16,11 @@ void Boxcutter::Activate(engine::Vector3 targetPos, std::function<void()> onCut)
     GetGameObject().SetActive(true);
 
     const engine::Ref<engine::GameObject> self(&GetGameObject());
-    cutterSequence_.Join(engine::Tweens::Move(t, targetPos, kInSeconds).OnComplete([onCut = std::move(onCut)] {
-        if (onCut)
-            onCut();
-    }));
+    cutterSequence_.Join(
+        engine::Tweens::Move(t, targetPos, kInSeconds).OnComplete([onCut = std::move(onCut)] {
+            if (onCut)
+                onCut();
+        }));
     cutterSequence_.Append(engine::Tweens::Move(t, targetPos + kExitOffset, kOutSeconds).OnComplete([self] {
         if (engine::GameObject* cutter = self.Get())
             cutter->SetActive(false);

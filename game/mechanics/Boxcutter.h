@@ -3,8 +3,8 @@
 //
 //   Activate(target, onCut)   kills a flight still running (its completions never come); the cutter is put
 //                             at target + (10, 10, -10) and shown; it moves to `target` in 0.4 s, where onCut
-//                             is called, then to target + (10, 1, -10) in 1.4 s, where it hides: the cut comes
-//                             0.4 s after the call and the cutter is gone after 1.8 s (default easing)
+//                             is called, then to target + (10, 1, -10) in 1.4 s, where it hides: the cut
+//                             comes 0.4 s after the call and the cutter is gone after 1.8 s (default easing)
 //   Stop()                    a level reset: the flight, if any, ends here without its completions and the
 //                             cutter hides, so no cut of an old attempt reaches the new one
 //   IsFlying()                a flight is under way

@@ -4,7 +4,8 @@
 
 namespace Gameplay {
 
-engine::ValueTween<float> ColorTweens::FadeSprite(engine::SpriteRenderer& renderer, float alpha, float seconds) {
+engine::ValueTween<float> ColorTweens::FadeSprite(engine::SpriteRenderer& renderer, float alpha,
+                                                  float seconds) {
     return engine::Tweens::To(
         renderer, [](engine::SpriteRenderer& r) { return r.Color().a; },
         [](engine::SpriteRenderer& r, float a) { SetSpriteAlpha(r, a); }, alpha, seconds);

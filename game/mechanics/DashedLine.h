@@ -4,8 +4,8 @@
 //
 //   Enable(color)    shows the object; the sprite takes `color` at alpha 0 and fades to 0.5 over 0.5 s after
 //                    0.5 s, then FadeAnimate
-//   FadeAnimate()    the sprite's tweens are killed; alpha 0.5, then an endless 0.5 <-> 1 pulse of 1.1 s a way
-//                    (yoyo, sine in-out)
+//   FadeAnimate()    the sprite's tweens are killed; alpha 0.5, then an endless 0.5 <-> 1 pulse of 1.1 s
+//                    a way (yoyo, sine in-out)
 //   Disable()        kills the sprite's tweens and hides the object
 //   node1, node2     the pair it joins; spriteRenderer: its sprite (template data)
 //

@@ -27,7 +27,9 @@ void DashedLineController::OnEnable() {
     settled_ = NodeController::OnTwoNodesSettled.Subscribe([this](Node* node) { OnNodeDestroyed(node); });
 }
 
-void DashedLineController::OnDisable() { NodeController::OnTwoNodesSettled.Unsubscribe(settled_); }
+void DashedLineController::OnDisable() {
+    NodeController::OnTwoNodesSettled.Unsubscribe(settled_);
+}
 
 void DashedLineController::CreateLines(const Level& level) {
     if (LevelsManager::PlayerLevelIndex() == 0)
@@ -134,8 +136,12 @@ void DashedLineController::Reset() {
     oldLines_.clear();
 }
 
-std::vector<DashedLine*> DashedLineController::Lines() const { return Live(lines_); }
+std::vector<DashedLine*> DashedLineController::Lines() const {
+    return Live(lines_);
+}
 
-std::vector<DashedLine*> DashedLineController::OldLines() const { return Live(oldLines_); }
+std::vector<DashedLine*> DashedLineController::OldLines() const {
+    return Live(oldLines_);
+}
 
 }  // namespace Gameplay

@@ -3,15 +3,16 @@
 // matched to its pair and shown again when that band is undone.
 //
 //   CreateLines(level)     with a player level index of 0 nothing happens. Otherwise, for every free peg
-//                          (NodeController::UnusedNodes) whose NodeType is not 1, with T its twin: a line from
-//                          the `line` template under the mask, at the midpoint of the two pegs at height 1.001,
-//                          its local +x from the peg towards T, then Euler x -90; node1 = the peg, node2 = T;
-//                          DashedLine::Enable with the level's DashedLineColor. A peg that already has its line
-//                          (a second hint in the same level) keeps it: a shown line stays, a hidden one is shown
-//                          again, none is drawn twice. Then the mask (and the sprite renderer on its object)
-//                          takes spongeBlacks[SpongeIndex].
+//                          (NodeController::UnusedNodes) whose NodeType is not 1, with T its twin: a line
+//                          from the `line` template under the mask, at the midpoint of the two pegs at
+//                          height 1.001, its local +x from the peg towards T, then Euler x -90; node1 = the
+//                          peg, node2 = T; DashedLine::Enable with the level's DashedLineColor. A peg that
+//                          already has its line (a second hint in the same level) keeps it: a shown line
+//                          stays, a hidden one is shown again, none is drawn twice. Then the mask (and the
+//                          sprite renderer on its object) takes spongeBlacks[SpongeIndex].
 //   OnNodeDestroyed(node)  a pair was matched (NodeController::OnTwoNodesSettled, while enabled): the first
-//                          shown line joining `node` is hidden and pushed onto the hidden lines; none: nothing
+//                          shown line joining `node` is hidden and pushed onto the hidden lines; none:
+//                          nothing
 //   OnUndo()               after the cut of an undo: the most recently hidden line is shown again, when its
 //                          pair is free again (an undone band that had matched no pair restores nothing)
 //   Reset()                level reset and success: every line, shown or hidden, is destroyed

@@ -1,7 +1,8 @@
 #pragma once
 // The confetti of a won level (a scene component).
 //
-//   enabled            subscribes Play to GameplayEvents::OnLevelSuccessful, then Stop; disabled: unsubscribes
+//   enabled            subscribes Play to GameplayEvents::OnLevelSuccessful, then Stop; disabled:
+//                      unsubscribes
 //   Play()             shows every particle system's object (they play as they wake); 1.6 s of game time
 //                      later each one is stopped and played again, in order
 //   Stop()             hides every particle system's object

@@ -9,12 +9,16 @@ MechanicsFeedback& MechanicsFeedback::Current() {
     return installed_ != nullptr ? *installed_ : silent;
 }
 
-void MechanicsFeedback::Install(MechanicsFeedback* feedback) { installed_ = feedback; }
+void MechanicsFeedback::Install(MechanicsFeedback* feedback) {
+    installed_ = feedback;
+}
 
 MechanicsFeedback::ScopedInstall::ScopedInstall(MechanicsFeedback& feedback) : previous_(installed_) {
     installed_ = &feedback;
 }
 
-MechanicsFeedback::ScopedInstall::~ScopedInstall() { installed_ = previous_; }
+MechanicsFeedback::ScopedInstall::~ScopedInstall() {
+    installed_ = previous_;
+}
 
 }  // namespace Gameplay

@@ -1,6 +1,6 @@
 #pragma once
-// The haptic and sound cues that the bands, the sponge and the stamp give, as one seam: the game's haptics and
-// sound services answer them once they are installed; until then every cue is silent.
+// The haptic and sound cues that the bands, the sponge and the stamp give, as one seam: the game's haptics
+// and sound services answer them once they are installed; until then every cue is silent.
 //
 //   Current()              the installed feedback, or a silent one
 //   Install(feedback)      makes `feedback` the one cues go to (not owned; nullptr: silent again)

@@ -6,7 +6,9 @@
 
 namespace Gameplay {
 
-void RendererOffsetAnimationController::Awake() { sbjRenderer_ = GetComponent<engine::Renderer>(); }
+void RendererOffsetAnimationController::Awake() {
+    sbjRenderer_ = GetComponent<engine::Renderer>();
+}
 
 void RendererOffsetAnimationController::Update() {
     const float dt = engine::Time::DeltaTime();

@@ -1,11 +1,12 @@
 #pragma once
 // Scrolls a texture of its renderer's own material (a scene component).
 //
-//   every frame   offset += speed x the frame's game time, per axis; the renderer's own material (Materials())
+//   every frame   offset += speed x the frame's game time, per axis; the renderer's own material
+//   (Materials())
 //                 gets it as the texture offset of `textureName`
 //
-// Scene data: speed (texture units a second), textureName (default "_MainTex"). The renderer is the one on the
-// same object, found when the component is created.
+// Scene data: speed (texture units a second), textureName (default "_MainTex"). The renderer is the one on
+// the same object, found when the component is created.
 
 #include <string>
 

@@ -28,9 +28,13 @@ void Siluet::Disable() {
     GetGameObject().SetActive(false);
 }
 
-void Siluet::OnDisable() { KillTweens(); }
+void Siluet::OnDisable() {
+    KillTweens();
+}
 
-void Siluet::OnDestroy() { KillTweens(); }
+void Siluet::OnDestroy() {
+    KillTweens();
+}
 
 void Siluet::KillTweens() {
     fadeTween_.Kill();

@@ -1,8 +1,8 @@
 #pragma once
 // The silhouette's pulse (a scene component on a sprite; the scene decides who enables it).
 //
-//   Enable()        shows the object; the sprite's alpha goes to 0 (colour kept), then fades to 0.5 over 0.5 s
-//                   after 0.5 s (the fade-in), then FadeAnimate
+//   Enable()        shows the object; the sprite's alpha goes to 0 (colour kept), then fades to 0.5 over
+//                   0.5 s after 0.5 s (the fade-in), then FadeAnimate
 //   FadeAnimate()   the endless 0.5 <-> 1 pulse of the guide lines (1.1 s a way, yoyo, sine in-out)
 //   Disable()       kills the fade-in and the sprite's tweens and hides the object
 // Disabling or destroying the component kills them too.

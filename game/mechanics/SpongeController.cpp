@@ -46,7 +46,8 @@ void SpongeController::GenerateSponge(const Level& level) {
                               std::to_string(level.SpongeIndex));
         return;
     }
-    Sponge* sponge = engine::Object::Instantiate<Sponge>(spongeTemplates[static_cast<std::size_t>(level.SpongeIndex)]);
+    Sponge* sponge =
+        engine::Object::Instantiate<Sponge>(spongeTemplates[static_cast<std::size_t>(level.SpongeIndex)]);
     if (sponge == nullptr)
         return;
     currentSponge_ = sponge;

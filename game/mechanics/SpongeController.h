@@ -3,13 +3,14 @@
 // the level's top material, and makes it paintable at the stamp's moment.
 //
 //   GenerateSponge(level)        the previous sponge's object is destroyed (its modifiers and paint go with
-//                                it); spongeTemplates[level.SpongeIndex] is copied and becomes CurrentSponge();
-//                                it gets a spherify modifier (0 %) and its collider follows every applied
-//                                deformation; its renderer gets a new material list as long as the old one
-//                                with a fresh copy of the level's spongeTop at the sponge's TopMaterialIndex and
-//                                no other slot filled; Sponge::Initialize; when the level's target picture is
-//                                not the one of the level generated last (always at the first), the sponge
-//                                falls in. A sponge index without a template logs an error and leaves no sponge.
+//                                it); spongeTemplates[level.SpongeIndex] is copied and becomes
+//                                CurrentSponge(); it gets a spherify modifier (0 %) and its collider follows
+//                                every applied deformation; its renderer gets a new material list as long as
+//                                the old one with a fresh copy of the level's spongeTop at the sponge's
+//                                TopMaterialIndex and no other slot filled; Sponge::Initialize; when the
+//                                level's target picture is not the one of the level generated last (always at
+//                                the first), the sponge falls in. A sponge index without a template logs an
+//                                error and leaves no sponge.
 //   SetSpongeMaterialForStamp()  the top slot gets a fresh white copy of spongeTop; the renderer's first
 //                                material gets "_SColor" = the level's finalShadowColor; then a Paintable, a
 //                                MaterialCloner for the top slot and two paintable textures: (top slot,

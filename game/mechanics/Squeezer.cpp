@@ -22,9 +22,13 @@ using engine::Vector3;
 
 namespace {
 
-Vector3 AtGround(Vector3 v) { return {v.x, 0.0f, v.z}; }
+Vector3 AtGround(Vector3 v) {
+    return {v.x, 0.0f, v.z};
+}
 
-bool Between(float value, float low, float high) { return value > low && value < high; }
+bool Between(float value, float low, float high) {
+    return value > low && value < high;
+}
 
 }  // namespace
 
@@ -38,7 +42,8 @@ void Squeezer::Initialize(const Level& level) {
     const auto* controller = engine::Object::FindObjectOfType<SpongeController>();
     sponge_ = controller != nullptr ? controller->CurrentSponge() : nullptr;
     const Sponge* sponge = sponge_.Get();
-    modifyObject_ = sponge != nullptr ? sponge->GetGameObject().GetComponent<engine::DeformedObject>() : nullptr;
+    modifyObject_ =
+        sponge != nullptr ? sponge->GetGameObject().GetComponent<engine::DeformedObject>() : nullptr;
     squeezeAmount_ = level.SqueezeAmount;
 }
 

@@ -11,8 +11,8 @@
 //   Squeeze(first, second, perfect)   valid release: the pending bulge (a new one when none is) is laid
 //                                along the band (BulgeFor), appended with `perfect`, and the mesh applied
 //   CalculateLength(a, b)        the sponge's chord along the line through a and b at height 0, measured from
-//                                outside on both sides (rays from 1000 beyond each end at y = 0, layer "Sponge";
-//                                a miss counts as the world origin)
+//                                outside on both sides (rays from 1000 beyond each end at y = 0, layer
+//                                "Sponge"; a miss counts as the world origin)
 //   RemoveLastSqueeze()          undo: the newest squeeze goes
 //   RemoveAllSqueezeInOrder()    failure: with n squeezes, at 0, 0.15, ... (n - 1) x 0.15 s the then-newest
 //                                bulge goes (the perfect flags stay until the reset)
@@ -23,9 +23,9 @@
 //   ActivateSpherifyAnimation()  a spherify modifier pulses by `curve` over 1 s and is removed
 //
 // Laying a bulge (BulgeFor), with P, Q the band's ends: end = the one with the larger x (Q on a tie), start =
-// the other, both at y = 0; length = CalculateLength(end, start); angle = the signed angle about +y from +z to
-// start - end; foot = the point of their line nearest the origin, offset = |foot| x 0.1; side: for an angle
-// within 0.0001 of +-90, +1 when (foot.z >= 0 and angle >= 0) or (foot.z < 0 and angle < 0), else -1;
+// the other, both at y = 0; length = CalculateLength(end, start); angle = the signed angle about +y from +z
+// to start - end; foot = the point of their line nearest the origin, offset = |foot| x 0.1; side: for an
+// angle within 0.0001 of +-90, +1 when (foot.z >= 0 and angle >= 0) or (foot.z < 0 and angle < 0), else -1;
 // otherwise (foot.x < 0 ? +1 : -1) x (|angle| > 90 ? -1 : +1). Gizmo position (offset x side, 0, 0), rotation
 // (0, angle, 0); by GameSettings::UseNewSqueezeSystem (read now), with A the squeeze amount:
 //   new: amount (0, -9, -2.2 x length x A), fall-off (40, 0, 0), gizmo scale (0.1, 0.5, 0.1)
@@ -58,7 +58,8 @@ public:
     static constexpr float kSpherifySeconds = 1.0f;
 
     // Editor data: spherify progress 0..1 to its percentage.
-    engine::AnimationCurve curve = engine::AnimationCurve::Smooth({{0.0f, 0.0f}, {0.5f, 20.0f}, {1.0f, 0.0f}});
+    engine::AnimationCurve curve =
+        engine::AnimationCurve::Smooth({{0.0f, 0.0f}, {0.5f, 20.0f}, {1.0f, 0.0f}});
 
     struct BulgeSettings {
         engine::Vector3 gizmoPosition;

@@ -38,7 +38,8 @@ void StampController::Activate(const Level& level) {
     if (level.SpongeIndex >= 0 && index < stampTemplates.size() && rig != nullptr)
         currentStamp_ = engine::Object::Instantiate<Stamp>(stampTemplates[index], &rig->GetTransform());
     else
-        engine::Logger::Error("StampController: no stamp for sponge index " + std::to_string(level.SpongeIndex));
+        engine::Logger::Error("StampController: no stamp for sponge index " +
+                              std::to_string(level.SpongeIndex));
     if (rig != nullptr)
         rig->Play("Stamping", 0, 0.0f);
 

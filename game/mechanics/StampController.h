@@ -3,14 +3,15 @@
 // component).
 //
 //   Initialize()       level set-up: the stamp of the last win, if any, is destroyed; its timed steps dropped
-//   Activate(level)    both decal painters take the texture of the level's stamp picture as shape and picture;
-//                      the second one's alpha becomes ShadowStampOpacity / 100; stampTemplates[SpongeIndex] is
-//                      copied under the stamp animator's transform (CurrentStamp()); "Stamping" plays from its
-//                      start; 0.9 s later the stamp sound, 1 s later Paint
+//   Activate(level)    both decal painters take the texture of the level's stamp picture as shape and
+//                      picture; the second one's alpha becomes ShadowStampOpacity / 100;
+//                      stampTemplates[SpongeIndex] is copied under the stamp animator's transform
+//                      (CurrentStamp()); "Stamping" plays from its start; 0.9 s later the stamp sound, 1 s
+//                      later Paint
 //   Paint()            the stamp haptic; the sponge is made paintable (SpongeController::
 //                      SetSpongeMaterialForStamp); the hit-screen component is aimed at the centre of the
-//                      sponge's top as its camera sees it and fires once, so the decals paint the picture into
-//                      the sponge's textures (group 0: the top's picture, group 1: its shadow map)
+//                      sponge's top as its camera sees it and fires once, so the decals paint the picture
+//                      into the sponge's textures (group 0: the top's picture, group 1: its shadow map)
 //
 // Scene data: stampAnimator, spongeController, hitScreen, stampTemplates (template names by sponge index),
 // paintDecal1 (group 0) and paintDecal2 (group 1), both painting for hitScreen. A sponge index without a

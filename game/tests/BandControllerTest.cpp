@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/runtime/StandardServices.h"
+#include "engine/ui/Ui.h"
 #include "game/mechanics/BandCutting.h"
+#include "game/mechanics/InputHelper.h"
 #include "game/tests/MechanicsTestSupport.h"
 
 namespace {
@@ -16,7 +18,9 @@ namespace {
 using engine::Vector3;
 using Gameplay::Band;
 
-Vector3 Top(float x, float z) { return {x, 0.999f, z}; }
+Vector3 Top(float x, float z) {
+    return {x, 0.999f, z};
+}
 
 class BandControllerTest : public gametest::MechanicsTest {
 protected:
@@ -80,7 +84,8 @@ TEST_F(BandControllerTest, HeldPointerStretchesTheCurrentBandToWhereItsRayMeetsT
     const Vector3 finger = Top(1.0f, 1.0f);  // 2.5 from the touch-down
     const Vector3 onScreen = camera->WorldToScreenPoint(finger);
     engine::InputScript script;
-    script.AtFrame(world.GetTime().FrameCount() + 1, engine::InputEvent::PointerDown({onScreen.x, onScreen.y}));
+    script.AtFrame(world.GetTime().FrameCount() + 1,
+                   engine::InputEvent::PointerDown({onScreen.x, onScreen.y}));
     engine::Input::SetScript(std::move(script));
 
     bands->OnStretchModeDown(down, level->BandMaterial);
@@ -165,7 +170,8 @@ TEST_F(BandControllerTest, GiveUpDestroysOnlyTheBandBeingStretched) {
     feedback.cues.clear();
     bands->OnGiveup();
     EXPECT_EQ(bands->CurrentBand(), nullptr);
-    EXPECT_EQ(feedback.cues, std::vector<std::string>{"StopContinuousVibrations(" + std::to_string(id) + ")"});
+    EXPECT_EQ(feedback.cues,
+              std::vector<std::string>{"StopContinuousVibrations(" + std::to_string(id) + ")"});
     world.Step(kFrame);
     EXPECT_EQ(BandLines(), std::vector<float>{-1.0f});
     EXPECT_EQ(bands->BandCount(), 1);
@@ -212,6 +218,30 @@ TEST_F(BandControllerTest, CutBandIsReplacedByItsCutAnimationThatFadesAndGoes) {
     Step(0.15);  // 0.6 s: faded out, gone
     EXPECT_EQ(Cuttings(), 0u);
     EXPECT_EQ(level->BandMaterial->Color().a, 1.0f) << "the level's material is untouched";
+}
+
+TEST_F(BandControllerTest, PointerOverAHudElementIsOverTheUiAndElsewhereItIsNot) {
+    auto* canvas = engine::CreateUiObject("HUD")->GetGameObject().AddComponent<engine::Canvas>();
+    engine::RectTransform* button = engine::CreateUiObject("Undo", &canvas->GetRectTransform());
+    button->SetAnchorPreset(engine::AnchorPreset::BottomLeft, true);
+    button->SetSizeDelta({120.0f, 120.0f});
+    button->GetGameObject().AddComponent<engine::Image>();
+    engine::RectTransform* decoration = engine::CreateUiObject("Decoration", &canvas->GetRectTransform());
+    decoration->SetAnchorPreset(engine::AnchorPreset::TopRight, true);
+    decoration->SetSizeDelta({120.0f, 120.0f});
+    decoration->GetGameObject().AddComponent<engine::Image>();
+    decoration->GetGameObject().SetLayer(engine::LayerMask::NameToLayer("Default"));
+
+    const struct {
+        engine::Vector2 at;
+        bool over;
+    } cases[] = {{{60, 60}, true}, {{270, 480}, false}, {{480, 900}, false}};
+    std::int64_t frame = 100;
+    for (const auto& c : cases) {
+        engine::Input::Queue(engine::InputEvent::PointerMove(c.at));
+        engine::Input::BeginFrame(++frame, 0.0);
+        EXPECT_EQ(Gameplay::InputHelper::IsPointerOverUIElement(), c.over) << c.at.x << ", " << c.at.y;
+    }
 }
 
 }  // namespace

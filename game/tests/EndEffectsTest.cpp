@@ -31,7 +31,8 @@ TEST_F(EndEffectsTest, TextureScrollsWithGameTimeOnTheRenderersOwnMaterial) {
     EXPECT_NEAR(scroll->Offset().x, 0.5f, 1e-5f);
     EXPECT_EQ(scroll->Offset().y, 0.0f);
     EXPECT_NEAR(renderer->Material()->GetTextureOffset("_MainTex").x, 0.5f, 1e-5f);
-    EXPECT_EQ(shared->GetTextureOffset("_MainTex"), Vector2(0.0f, 0.0f)) << "the shared material is left alone";
+    EXPECT_EQ(shared->GetTextureOffset("_MainTex"), Vector2(0.0f, 0.0f))
+        << "the shared material is left alone";
 
     engine::Time::SetTimeScale(0.0f);
     Step(1.0);

@@ -28,8 +28,8 @@ protected:
     }
     engine::RaycastHit Cast(Vector3 origin, Vector3 direction) const {
         engine::RaycastHit hit;
-        engine::Physics::Raycast(origin, direction, engine::Mathf::Infinity, engine::LayerMask::GetMask("Sponge"),
-                                 &hit);
+        engine::Physics::Raycast(origin, direction, engine::Mathf::Infinity,
+                                 engine::LayerMask::GetMask("Sponge"), &hit);
         return hit;
     }
 
@@ -84,8 +84,10 @@ TEST_F(MechanicsContentTest, SpongeTemplateIsASolidBlockOnTheSpongeLayerWithItsT
 
         // One uv scale for every shape, so a stamp decal of one size prints the same picture.
         const engine::RaycastHit corner = Cast({1.6f, 5.0f, 1.2f}, Vector3::Down());
-        EXPECT_NEAR(corner.textureCoord.x, 0.5f + 1.6f / Gameplay::SpongeContent::kUvSpan, 1e-3f) << shape.name;
-        EXPECT_NEAR(corner.textureCoord.y, 0.5f + 1.2f / Gameplay::SpongeContent::kUvSpan, 1e-3f) << shape.name;
+        EXPECT_NEAR(corner.textureCoord.x, 0.5f + 1.6f / Gameplay::SpongeContent::kUvSpan, 1e-3f)
+            << shape.name;
+        EXPECT_NEAR(corner.textureCoord.y, 0.5f + 1.2f / Gameplay::SpongeContent::kUvSpan, 1e-3f)
+            << shape.name;
         engine::Object::DestroyImmediate(&sponge->GetGameObject());
     }
 }

@@ -60,7 +60,8 @@ TEST_F(SpongeControllerTest, EachSetUpMakesANewSpongeWithAFreshTopMaterialInItsT
     Gameplay::Level* square = NewLevel({}, 1);
     InFrame([&] { sponges->GenerateSponge(*square); });
     EXPECT_EQ(Current().index, 1);
-    EXPECT_EQ(engine::Object::CountObjectsOfType<Sponge>(), 1u) << "the previous sponge went at the frame's end";
+    EXPECT_EQ(engine::Object::CountObjectsOfType<Sponge>(), 1u)
+        << "the previous sponge went at the frame's end";
 }
 
 TEST_F(SpongeControllerTest, SpongeFallsInOnlyWhenTheTargetPictureChanges) {
@@ -107,7 +108,8 @@ TEST_F(SpongeControllerTest, ShakeStampAndFailAnimations) {
     Step(1.45);
     EXPECT_TRUE(feedback.cues.empty());
     Step(0.05);
-    EXPECT_EQ(feedback.cues, std::vector<std::string>{"PlaySpongeJumpSound"}) << "1.5 s after the stamp began";
+    EXPECT_EQ(feedback.cues, std::vector<std::string>{"PlaySpongeJumpSound"})
+        << "1.5 s after the stamp began";
     Step(1.0);
 
     InFrame([&] { sponges->OnLevelFail(); });

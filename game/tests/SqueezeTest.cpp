@@ -18,9 +18,11 @@ namespace {
 using engine::Vector3;
 using Gameplay::GameSettings;
 
-Vector3 Top(float x, float z) { return {x, 0.999f, z}; }
+Vector3 Top(float x, float z) {
+    return {x, 0.999f, z};
+}
 
-constexpr float kFlat = 0.995f;     // the top where no band presses
+constexpr float kFlat = 0.995f;    // the top where no band presses
 constexpr float kGrooved = 0.95f;  // under a band
 
 class SqueezeTest : public gametest::MechanicsTest {
@@ -40,7 +42,9 @@ protected:
             throw std::runtime_error("no sponge");
         return sponge->GetGameObject();
     }
-    std::size_t BulgesOnSponge() const { return SpongeObject().GetComponents<engine::BulgeModifier>().size(); }
+    std::size_t BulgesOnSponge() const {
+        return SpongeObject().GetComponents<engine::BulgeModifier>().size();
+    }
 
     Gameplay::Level* level = nullptr;
 };
@@ -153,7 +157,8 @@ TEST_F(SqueezeTest, FailureRemovesTheNewestSqueezeEvery015Seconds) {
     });
     InFrame([&] { squeezer->RemoveAllSqueezeInOrder(); });
     // Steps at 0, 0.15, 0.3 and 0.45 s after the call, in 0.05 s frames.
-    const std::vector<std::pair<int, std::size_t>> after = {{1, 3}, {2, 3}, {3, 2}, {5, 2}, {6, 1}, {8, 1}, {9, 0}};
+    const std::vector<std::pair<int, std::size_t>> after = {{1, 3}, {2, 3}, {3, 2}, {5, 2},
+                                                            {6, 1}, {8, 1}, {9, 0}};
     int frame = 0;
     for (const auto& [at, left] : after) {
         while (frame < at) {

@@ -73,7 +73,8 @@ TEST_F(StampControllerTest, StampComesDownAndPaintsThePictureOntoTheMiddleOfTheT
     const Color top = level->spongeTop->Color();
     EXPECT_EQ(picture->GetPixel(256, 256), Color::Black()) << "ink in the middle";
     EXPECT_EQ(picture->GetPixel(200, 300), Color::Black());
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{150, 256}, {256, 360}, {40, 256}, {256, 200 - 120}}) {
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{150, 256}, {256, 360}, {40, 256}, {256, 200 - 120}}) {
         const Color c = picture->GetPixel(x, y);
         EXPECT_NEAR(c.r, top.r, 1.0f / 255.0f) << x << ", " << y << ": the clear part of the picture";
         EXPECT_NEAR(c.b, top.b, 1.0f / 255.0f) << x << ", " << y;
@@ -93,7 +94,8 @@ TEST_F(StampControllerTest, ShadowOpacityScalesTheSecondDecal) {
     level->ShadowStampOpacity = 0;
     InFrame([&] { stamp->Activate(*level); });
     Step(1.0);
-    EXPECT_EQ(Painted(1).Texture()->GetPixel(256, 256), Color::White()) << "an invisible shadow paints nothing";
+    EXPECT_EQ(Painted(1).Texture()->GetPixel(256, 256), Color::White())
+        << "an invisible shadow paints nothing";
     EXPECT_EQ(Painted(0).Texture()->GetPixel(256, 256), Color::Black());
 }
 
