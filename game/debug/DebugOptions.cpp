@@ -6,7 +6,8 @@ const std::shared_ptr<DebugOptions>& DebugOptions::Current() {
 }
 
 DebugOptions::DebugOptions() : OptionContainer("Game") {
-    AddSwitch("DontEnd", [] { return DontEnd; }, [](bool on) { DontEnd = on; });
+    AddSwitch(
+        "DontEnd", [] { return DontEnd; }, [](bool on) { DontEnd = on; });
     AddAction("NextLevel", [this] { NextLevel(); });
     AddAction("PreviousLevel", [this] { PreviousLevel(); });
 }

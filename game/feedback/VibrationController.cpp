@@ -84,7 +84,8 @@ void VibrationController::StampVibrate() {
     if (!Gate())
         return;
     HeavyVibrate();
-    CoroutineManager::DoAfterGivenTime(kAfterStampSeconds, [] { Haptics::PlayPreset(HapticPreset::Success); });
+    CoroutineManager::DoAfterGivenTime(kAfterStampSeconds,
+                                       [] { Haptics::PlayPreset(HapticPreset::Success); });
 }
 
 void VibrationController::HeavyVibrate() {

@@ -1,0 +1,223 @@
+#include "game/scene/GameHud.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/ui/Ui.h"
+#include "engine/uifx/Shine.h"
+#include "game/ui/HudSprites.h"
+#include "game/ui/LevelCompleteArea.h"
+#include "game/ui/LevelFailArea.h"
+#include "game/ui/TutorialCanvas.h"
+
+namespace Gameplay {
+
+namespace {
+
+using engine::AnchorPreset;
+using engine::Color;
+using engine::RectTransform;
+using engine::Vector2;
+
+constexpr Vector2 kReference{1080.0f, 1920.0f};
+constexpr Color kInk{0.17f, 0.19f, 0.26f};
+constexpr Color kCardColor{1.0f, 1.0f, 1.0f, 0.92f};
+constexpr Color kAccent{1.0f, 0.55f, 0.2f};
+
+RectTransform* Element(const char* name, RectTransform& parent, AnchorPreset anchor, Vector2 size,
+                       Vector2 position = {}) {
+    RectTransform* rect = engine::CreateUiObject(name, &parent);
+    rect->SetAnchorPreset(anchor);  // the pivot stays in the middle: positions place centres
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+RectTransform* Fill(const char* name, RectTransform& parent) {
+    RectTransform* rect = engine::CreateUiObject(name, &parent);
+    rect->SetAnchorPreset(AnchorPreset::StretchAll, true, true);
+    return rect;
+}
+
+engine::Image* AddImage(RectTransform& rect, std::shared_ptr<engine::Sprite> sprite, Color color,
+                        bool catchesTouches = true) {
+    auto* image = rect.GetGameObject().AddComponent<engine::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetColor(color);
+    image->SetRaycastTarget(catchesTouches);
+    return image;
+}
+
+engine::Text* AddText(RectTransform& rect, const std::string& text, float size, Color color) {
+    auto* label = rect.GetGameObject().AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetWordWrap(false);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+engine::Canvas* MakeCanvas(const char* name) {
+    auto* canvas = engine::CreateUiObject(name)->GetGameObject().AddComponent<engine::Canvas>();
+    auto* scaler = canvas->GetGameObject().AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(kReference);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    return canvas;
+}
+
+engine::Button* RoundButton(const char* name, RectTransform& parent, AnchorPreset anchor, Vector2 position,
+                            const char* label) {
+    RectTransform* rect = Element(name, parent, anchor, {190.0f, 190.0f}, position);
+    AddImage(*rect, UI::HudSprites::Disc(), kCardColor);
+    AddText(*Fill("Label", *rect), label, 50.0f, kInk);
+    return rect->GetGameObject().AddComponent<engine::Button>();
+}
+
+// ---- the level's HUD ----
+
+void BuildIngameContent(GameHud& hud, RectTransform& root) {
+    RectTransform* content = Fill("Ingame Content", root);
+    content->GetGameObject().AddComponent<engine::CanvasGroup>();
+    hud.rootPanel = content->GetGameObject().AddComponent<UI::RootPanel>();
+    hud.rootPanel->SetOpenAtStart(true);
+
+    RectTransform* caption =
+        Element("Level Text", *content, AnchorPreset::TopCenter, {600.0f, 110.0f}, {0.0f, -150.0f});
+    hud.levelText = caption->GetGameObject().AddComponent<LevelTextArea>();
+    hud.levelText->levelText = AddText(*caption, "", 76.0f, kInk);
+
+    // The band counter waits off screen to the left and slides in at every set-up.
+    constexpr float kCounterWidth = 240.0f;
+    RectTransform* counter = Element("Bands Panel", *content, AnchorPreset::TopLeft, {kCounterWidth, 130.0f},
+                                     {-kCounterWidth, -330.0f});
+    AddImage(*counter, UI::HudSprites::Card(), kCardColor);
+    AddImage(*Element("Band Icon", *counter, AnchorPreset::MiddleLeft, {76.0f, 76.0f}, {62.0f, 0.0f}),
+             UI::HudSprites::Ring(), kAccent, false);
+    RectTransform* count =
+        Element("Count", *counter, AnchorPreset::MiddleRight, {120.0f, 110.0f}, {-70.0f, 0.0f});
+    hud.bandsPanel = counter->GetGameObject().AddComponent<UI::BandsPanel>();
+    hud.bandsPanel->bandsText = AddText(*count, "0", 70.0f, kInk);
+    hud.bandsPanel->panel = counter;
+    hud.bandsPanel->initialXPos = 40.0f + kCounterWidth / 2.0f;
+    hud.bandsPanel->levelEndXPos = -kCounterWidth;
+
+    RectTransform* shape =
+        Element("Target Shape Panel", *content, AnchorPreset::TopRight, {250.0f, 250.0f}, {-165.0f, -330.0f});
+    AddImage(*shape, UI::HudSprites::Card(), kCardColor);
+    hud.targetShape = AddImage(*Element("Target Shape", *shape, AnchorPreset::MiddleCenter, {220.0f, 220.0f}),
+                               nullptr, Color::White(), false);
+
+    hud.undoButton = RoundButton("Undo Button", *content, AnchorPreset::BottomLeft, {150.0f, 170.0f}, "撤销");
+    hud.restartButton =
+        RoundButton("Restart Button", *content, AnchorPreset::BottomRight, {-150.0f, 170.0f}, "重来");
+}
+
+void BuildResults(GameHud& hud, RectTransform& root) {
+    RectTransform* panelRect = Fill("Results Panel", root);
+    panelRect->GetGameObject().AddComponent<engine::CanvasGroup>();
+    hud.resultsPanel = panelRect->GetGameObject().AddComponent<UI::ResultsPanel>();
+
+    // The results lie over the sponge while input is off; they never catch a touch.
+    RectTransform* passed = Element("Level Complete Area", *panelRect, AnchorPreset::MiddleCenter,
+                                    {780.0f, 260.0f}, {0.0f, 420.0f});
+    auto* group = passed->GetGameObject().AddComponent<engine::CanvasGroup>();
+    AddImage(*passed, UI::HudSprites::Card(), kCardColor, false);
+    auto* shine = passed->GetGameObject().AddComponent<engine::uifx::Shine>();
+    shine->SetDuration(0.8f);
+    auto* complete = passed->GetGameObject().AddComponent<LevelCompleteArea>();
+    complete->canvasGroup = group;
+    complete->shine = shine;
+    complete->textArea = AddText(*Fill("Text", *passed), "", 88.0f, kInk);
+    passed->GetGameObject().SetActive(false);
+
+    RectTransform* failed =
+        Element("Level Fail Area", *panelRect, AnchorPreset::MiddleCenter, {780.0f, 260.0f}, {0.0f, 420.0f});
+    AddImage(*failed, UI::HudSprites::Card(), kCardColor, false);
+    auto* fail = failed->GetGameObject().AddComponent<UI::LevelFailArea>();
+    fail->failTexts = {"差一点！再试一次", "别灰心，再来一次", "仔细看看目标图形"};
+    fail->failText = AddText(*Fill("Text", *failed), "", 70.0f, kInk);
+    failed->GetGameObject().SetActive(false);
+
+    hud.resultsPanel->levelCompleteArea = complete;
+    hud.resultsPanel->levelFailArea = fail;
+}
+
+// ---- the tutorial ----
+
+void BuildTutorial(engine::GameObject& root) {
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    auto* scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(kReference);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    RectTransform& rect = canvas->GetRectTransform();
+    root.SetLayer(engine::LayerMask::NameToLayer("UI"));
+    canvas->SetSortingOrder(10);
+
+    auto* tutorial = root.AddComponent<UI::TutorialCanvas>();
+    tutorial->canvas = canvas;
+    RectTransform* text =
+        Element("Tutorial Text", rect, AnchorPreset::TopCenter, {960.0f, 120.0f}, {0.0f, -520.0f});
+    tutorial->tutorialText = AddText(*text, "拖动手指，用橡皮筋套住海绵", 62.0f, kInk);
+
+    // Guide areas: across the sponge for the first band, along it for the second.
+    const char* maskNames[2] = {"Mask Horizontal", "Mask Vertical"};
+    for (int i = 0; i < 2; ++i) {
+        RectTransform* mask =
+            Element(maskNames[i], rect, AnchorPreset::MiddleCenter, {820.0f, 90.0f}, {0.0f, -40.0f});
+        if (i == 1)
+            mask->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+        mask->GetGameObject().AddComponent<engine::SpriteMask>()->SetSprite(UI::HudSprites::Stripe());
+        AddImage(*mask, UI::HudSprites::Stripe(), {1.0f, 1.0f, 1.0f, 0.7f}, false);
+        (i == 0 ? tutorial->mask_hor : tutorial->mask_ver) =
+            mask->GetGameObject().GetComponent<engine::SpriteMask>();
+    }
+    const Vector2 holders[4] = {{-330.0f, -40.0f}, {330.0f, -40.0f}, {0.0f, 300.0f}, {0.0f, -380.0f}};
+    engine::Ref<engine::Transform>* slots[4] = {
+        &tutorial->handFinalPositionHolder1, &tutorial->handFinalPositionHolder2,
+        &tutorial->handFinalPositionHolder3, &tutorial->handFinalPositionHolder4};
+    for (int i = 0; i < 4; ++i) {
+        RectTransform* holder = Element(("Hand Holder " + std::to_string(i + 1)).c_str(), rect,
+                                        AnchorPreset::MiddleCenter, {10.0f, 10.0f}, holders[i]);
+        *slots[i] = &holder->GetTransform();
+    }
+    RectTransform* hand = Element("Hand", rect, AnchorPreset::MiddleCenter, {128.0f, 160.0f}, holders[0]);
+    hand->SetPivot({0.5f, 1.0f});
+    tutorial->hand = AddImage(*hand, UI::HudSprites::Hand(), Color::White(), false);
+}
+
+}  // namespace
+
+void GameHud::RegisterTemplates(engine::TemplateRegistry& registry) {
+    registry.Register(std::string(kTutorialTemplate), BuildTutorial);
+}
+
+GameHud GameHud::Build() {
+    GameHud hud;
+    hud.canvas = MakeCanvas("HUD");
+    hud.panels = hud.canvas->GetGameObject().AddComponent<engine::panels::PanelManager>();
+    RectTransform& root = hud.canvas->GetRectTransform();
+    BuildIngameContent(hud, root);
+    BuildResults(hud, root);
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    return hud;
+}
+
+void GameHud::WireButtons(const GameHud& hud, UI::UIController& hub) {
+    const engine::Ref<UI::UIController> ref(&hub);
+    hud.undoButton->OnClick.Subscribe([ref] {
+        if (UI::UIController* h = ref.Get())
+            h->OnUndoButtonPressed();
+    });
+    hud.restartButton->OnClick.Subscribe([ref] {
+        if (UI::UIController* h = ref.Get())
+            h->OnRestartButtonPressed();
+    });
+}
+
+}  // namespace Gameplay
