@@ -58,6 +58,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (value(text) && !ParseCount(text, count))
                 line.error = "--frames needs a whole number of frames, not \"" + text + "\"";
             line.frames = count;
+        } else if (arg == "--fixed-step") {
+            line.fixedStep = true;
         } else if (arg == "--data-dir") {
             value(line.dataDir);
         } else if (arg == "--settings") {
@@ -98,6 +100,9 @@ std::string UsageText() {
     return "usage: bandsponge [options]\n"
            "  --headless             run without a window (nothing is drawn unless --screenshot asks)\n"
            "  --frames N             quit after N frames\n"
+           "  --fixed-step           every frame moves game time on by exactly 1/60 s, however long it "
+           "takes\n"
+           "                         (scripted runs and screenshots come out the same on any machine)\n"
            "  --data-dir DIR         keep the saved progress in DIR (default: the user's data directory)\n"
            "  --settings FILE        read the SDK settings from FILE (default: assets/VekoSettings.json)\n"
            "  --remote-config FILE   answer remote configuration requests with the values in FILE (JSON)\n"

@@ -22,6 +22,7 @@ struct WindowSize {
 struct CommandLine {
     bool headless = false;
     std::optional<long> frames;    // quit after this many frames; run until closed when absent
+    bool fixedStep = false;        // game time moves 1/60 s a frame instead of following the wall clock
     std::string dataDir;           // where the preference store lives; the user's data directory when empty
     std::string settingsFile;      // the SDK settings file instead of the one under assets/
     std::string remoteConfigFile;  // remote configuration values the app-services stand-in answers with

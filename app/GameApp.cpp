@@ -5,10 +5,12 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "app/DemoScene.h"
+#include "app/AssetDirectory.h"
 #include "app/InputScriptFile.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/console/ConsoleOverlay.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/core/Core.h"
@@ -21,6 +23,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/StandardServices.h"
 #include "engine/window/Window.h"
+#include "game/scene/GameScene.h"
 #include "platform/appservices/AppServices.h"
 #include "sdk/core/AutoInitialize.h"
 #include "sdk/core/Settings.h"
@@ -33,21 +36,17 @@ std::atomic<bool> g_stopRequested{false};
 
 constexpr int kExitCannotStart = 1;
 constexpr int kExitBadFile = 2;
+constexpr double kFixedStepSeconds = 1.0 / 60.0;
 
 void Complain(const std::string& message) {
     engine::Logger::Error("bandsponge: " + message);
 }
 
-// The demo's own console entries, until the game brings its options.
-class DemoOptions : public engine::console::OptionContainer {
-public:
-    explicit DemoOptions(engine::World& world) : OptionContainer("Demo") {
-        AddSwitch(
-            "Freeze time", [&world] { return world.GetTime().TimeScale() == 0.0f; },
-            [&world](bool on) { world.GetTime().SetTimeScale(on ? 0.0f : 1.0f); });
-        AddAction("Reload scene", [&world] { world.Scenes().LoadScene(demo::kSceneName); });
-    }
-};
+// Paths given on the command line keep meaning what they meant where the run was started.
+void MakeAbsolute(std::string& path) {
+    if (!path.empty())
+        path = std::filesystem::absolute(path).string();
+}
 
 }  // namespace
 
@@ -65,6 +64,30 @@ GameApp::~GameApp() = default;
 
 void GameApp::RequestStop() {
     g_stopRequested = true;
+}
+
+int GameApp::FindAssets() {
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    const std::optional<std::filesystem::path> root =
+        FindAssetRoot(here, std::filesystem::read_symlink("/proc/self/exe", ec));
+    if (!root) {
+        Complain("the game's data (" + std::string(kAssetMarker) +
+                 ") is neither in the working directory nor beside the executable or above it");
+        return kExitCannotStart;
+    }
+    if (*root == here)
+        return 0;
+    for (std::string* path : {&line_.dataDir, &line_.settingsFile, &line_.remoteConfigFile,
+                              &line_.inputScriptFile, &line_.screenshotFile})
+        MakeAbsolute(*path);
+    std::filesystem::current_path(*root, ec);
+    if (ec) {
+        Complain("cannot change to the game's directory " + root->string() + ": " + ec.message());
+        return kExitCannotStart;
+    }
+    engine::Logger::Log("bandsponge: game data from " + root->string());
+    return 0;
 }
 
 int GameApp::UseLaunchFiles() {
@@ -201,19 +224,26 @@ void GameApp::RunFrames() {
                 continue;
             }
         }
-        world.RunFrame();
+        if (line_.fixedStep)
+            world.Step(kFixedStepSeconds);
+        else
+            world.RunFrame();
         if (line_.frames && world.GetTime().FrameCount() >= *line_.frames)
             world.RequestQuit();
-        if (const int framesPerSecond = world.GetTime().TargetFrameRate(); framesPerSecond > 0)
+        if (const int framesPerSecond = world.GetTime().TargetFrameRate();
+            framesPerSecond > 0 && !line_.fixedStep)
             world.GetClock().SleepUntil(world.GetTime().FrameStartNanoseconds() +
                                         1'000'000'000 / framesPerSecond);
     }
 }
 
 int GameApp::Run() {
+    if (const int exitCode = FindAssets(); exitCode != 0)
+        return exitCode;
     if (const int exitCode = UseLaunchFiles(); exitCode != 0)
         return exitCode;
-    world_ = std::make_unique<engine::World>();
+    world_ = line_.fixedStep ? std::make_unique<engine::World>(std::make_shared<engine::ManualClock>())
+                             : std::make_unique<engine::World>();
     if (const int exitCode = OpenDisplay(); exitCode != 0)
         return exitCode;
     if (const auto* gl = dynamic_cast<const engine::gfx::GlRenderer*>(display_->renderer.get()))
@@ -222,24 +252,23 @@ int GameApp::Run() {
     engine::World& world = *world_;
     const engine::StandardServices services(world);  // first: the frame's input begins here
     engine::console::DebugConsole& console = engine::console::DebugConsole::Init();
-    const engine::console::ConsoleInputHook consoleHook(console, world);
-    // The game's root enables the trigger; until the game exists, the demo does.
-    console.Trigger().SetEnabled(true);
-    const auto demoOptions = std::make_shared<DemoOptions>(world);
-    console.Options().Add(demoOptions);
+    const engine::console::ConsoleInputHook consoleHook(console, world);  // the game's root enables it
     world.GetTime().SetTargetFrameRate(60);
     world.Loop().AddHook(engine::Stage::Render, [this] { DrawFrame(); });
+    // Sound only where someone listens; without a device the game plays silently (the log says why).
+    if (display_->window != nullptr)
+        engine::AudioOutput::Open();
 
     // The SDK starts before the first scene, as on a phone.
     veko::AutoInitialize::OnLoadBeforeScene();
-    demo::RegisterDemoScene(world.Scenes());
-    world.Scenes().LoadScene(demo::kSceneName);
+    Gameplay::RegisterGameScene(world);
+    world.Scenes().LoadScene(Gameplay::kGameSceneName);
     engine::Logger::Log(
         "bandsponge: " + std::string(line_.headless ? "headless" : "windowed") + ", " +
         (line_.frames ? std::to_string(*line_.frames) + " frames" : std::string("until closed")));
     RunFrames();
     world.Quit();
-    console.Options().Remove(*demoOptions);
+    engine::AudioOutput::Close();
 
     if (!line_.screenshotFile.empty() && !screenshotWritten_) {
         if (!screenshotFailed_)

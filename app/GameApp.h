@@ -2,15 +2,20 @@
 // The game executable's run: reads what the command line asks for, opens the window (or runs headless),
 // drives the frame loop until a quit and returns the exit code.
 //
+// It shows the game's "Game" scene, the SDK started before it; the game's data is read relative to the
+// working directory, which moves to where the data is when started elsewhere (AssetDirectory.h).
+//
 //   Run()   0 after a normal quit (window closed, SIGINT or SIGTERM, --frames reached, the screenshot
-//           taken); 1 when it cannot start (no display, no OpenGL 3.3, a screenshot that cannot be drawn
-//           or written); 2 for a settings, remote configuration or input script file that cannot be used
+//           taken); 1 when it cannot start (no game data, no display, no OpenGL 3.3, a screenshot that
+//           cannot be drawn or written); 2 for a settings, remote configuration or input script file that
+//           cannot be used
 //
 // One frame: the window's events go into the input queue, then World::RunFrame; its Render stage draws
 // with the GL renderer (windowed, or a headless screenshot through EGL) or the null renderer, the debug
 // console's panel over it, and presents. While the window is in the background (focus lost: the world
-// pauses) and the game does not run in the background, no frames run; events still do. Quitting runs the
-// quit callbacks and saves the preference store.
+// pauses) and the game does not run in the background, no frames run; events still do. With --fixed-step
+// the world runs on a manual clock moved 1/60 s a frame, unpaced. Quitting runs the quit callbacks and
+// saves the preference store.
 
 #include <memory>
 
@@ -38,6 +43,7 @@ private:
     struct Display;
 
     // Each returns 0, or the exit code to end with.
+    int FindAssets();
     int UseLaunchFiles();
     int OpenDisplay();
     void DrawFrame();

@@ -1,4 +1,4 @@
-// One frame of the demo scene (sponge, table, band, bubbles, caption and HUD at 540 x 960): the whole
+// One frame of the game scene (a level in play: sponge, table, HUD and target card at 540 x 960): the whole
 // frame loop with the null renderer, and with the GL renderer on whatever EGL offers without a window
 // (Mesa's software driver on machines without a GPU), with 4x multisampling as the game draws and without.
 // The GL frame waits for the driver to finish, so its time is what a frame costs on this machine; the null
@@ -8,12 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "app/DemoScene.h"
 #include "engine/core/Core.h"
 #include "engine/device/Device.h"
 #include "engine/gfx/EglOffscreenSurface.h"
 #include "engine/gfx/GlRenderer.h"
 #include "engine/gfx/NullRenderer.h"
+#include "engine/prefs/Prefs.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 
@@ -25,14 +26,15 @@ engine::DeviceFacts PhoneScreen() {
     return facts;
 }
 
-// The demo scene on a manual clock, drawn by `renderer` in the Render stage.
-class DemoWorld {
+// The game scene on a manual clock, drawn by `renderer` in the Render stage.
+class GameWorld {
 public:
-    explicit DemoWorld(engine::gfx::SceneRenderer& renderer) {
+    explicit GameWorld(engine::gfx::SceneRenderer& renderer) {
+        engine::Prefs::Use(engine::PreferenceStore::InMemory());
         world_.Loop().AddHook(engine::Stage::Render, [&renderer] { renderer.RenderFrame(); });
-        app::demo::RegisterDemoScene(world_.Scenes());
-        world_.Scenes().LoadScene(app::demo::kSceneName);
-        for (int i = 0; i < 120; ++i)  // two seconds in: bubbles in the air, textures uploaded
+        Gameplay::RegisterGameScene(world_);
+        world_.Scenes().LoadScene(Gameplay::kGameSceneName);
+        for (int i = 0; i < 120; ++i)  // two seconds in: the sponge has landed, textures are uploaded
             Frame();
     }
     void Frame() { world_.Step(1.0 / 60.0); }
@@ -48,16 +50,16 @@ void Report(benchmark::State& state, const engine::gfx::FrameStats& stats) {
     state.counters["ui_draws"] = stats.uiDraws;
 }
 
-void BM_DemoFrameNullRenderer(benchmark::State& state) {
+void BM_GameFrameNullRenderer(benchmark::State& state) {
     engine::gfx::NullRenderer renderer;
-    DemoWorld demo(renderer);
+    GameWorld game(renderer);
     for (auto _ : state)
-        demo.Frame();
+        game.Frame();
     Report(state, renderer.LastFrameStats());
 }
-BENCHMARK(BM_DemoFrameNullRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFrameNullRenderer)->Unit(benchmark::kMillisecond);
 
-void BM_DemoFrameGlRenderer(benchmark::State& state) {
+void BM_GameFrameGlRenderer(benchmark::State& state) {
     std::string whyNot;
     auto surface = engine::gfx::EglOffscreenSurface::Create({540, 960}, &whyNot);
     std::unique_ptr<engine::gfx::GlRenderer> renderer;
@@ -68,16 +70,16 @@ void BM_DemoFrameGlRenderer(benchmark::State& state) {
         return;
     }
     state.SetLabel(renderer->RendererString());
-    DemoWorld demo(*renderer);
+    GameWorld game(*renderer);
     for (auto _ : state) {
-        demo.Frame();
+        game.Frame();
         renderer->Finish();
     }
     Report(state, renderer->LastFrameStats());
 }
 // The driver draws on threads of its own: wall time is the frame's cost. The argument is the multisampling
 // (4, as the game draws, and none).
-BENCHMARK(BM_DemoFrameGlRenderer)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrameGlRenderer)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -14,12 +14,13 @@ using Args = std::vector<std::string>;
 
 TEST(CommandLineTest, EveryFlagIsRead) {
     const CommandLine line =
-        ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--settings", "s.json",
-                          "--remote-config", "r.json", "--input-script", "i.txt", "--screenshot", "shot.png",
-                          "--screenshot-frame", "7", "--window", "720x1280"});
+        ParseCommandLine({"--headless", "--frames", "120", "--fixed-step", "--data-dir", "/tmp/d",
+                          "--settings", "s.json", "--remote-config", "r.json", "--input-script", "i.txt",
+                          "--screenshot", "shot.png", "--screenshot-frame", "7", "--window", "720x1280"});
     EXPECT_EQ(line.error, "");
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.frames, 120);
+    EXPECT_TRUE(line.fixedStep);
     EXPECT_EQ(line.dataDir, "/tmp/d");
     EXPECT_EQ(line.settingsFile, "s.json");
     EXPECT_EQ(line.remoteConfigFile, "r.json");
@@ -34,6 +35,7 @@ TEST(CommandLineTest, DefaultsAndHelp) {
     const CommandLine none = ParseCommandLine({});
     EXPECT_EQ(none.error, "");
     EXPECT_FALSE(none.headless);
+    EXPECT_FALSE(none.fixedStep);
     EXPECT_FALSE(none.frames.has_value());
     EXPECT_FALSE(none.window.has_value());
     EXPECT_EQ(none.screenshotFrame, 2);

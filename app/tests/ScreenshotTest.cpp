@@ -1,5 +1,6 @@
-// The executable itself, run as a user runs it: the demo scene drawn in a window under a virtual X display
-// (xvfb-run) and headless through EGL, each captured to PNG and checked; no display; a stop by signal.
+// The executable itself, run as a user runs it: the game's first level drawn in a window under a virtual X
+// display (xvfb-run) and headless through EGL, each captured to PNG and checked, and a level won by a drag in
+// the window; no display; no game data; a stop by signal.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,8 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/DemoScene.h"
+#include "app/AssetDirectory.h"
 #include "engine/gfx/Picture.h"
+#include "game/level/LevelDataLoader.h"
 
 namespace {
 
@@ -121,13 +123,41 @@ bool Close(Rgba8 pixel, engine::Color color, float tolerance) {
            std::abs(Channel(pixel.b) - color.b) <= tolerance;
 }
 
-// What a picture of the demo scene must show.
-void CheckDemoPicture(const fs::path& file, int width, int height) {
+// The picture at a point given as a fraction of its width and height (from the top left).
+Rgba8 MedianAt(const Picture& picture, float x, float y, int radius) {
+    return MedianAround(picture, static_cast<int>(x * static_cast<float>(picture.Width())),
+                        static_cast<int>(y * static_cast<float>(picture.Height())), radius);
+}
+
+bool Dark(Rgba8 p) {
+    return Channel(p.r) + Channel(p.g) + Channel(p.b) < 1.2f;
+}
+
+// The first level's sponge colour, from the level content the game plays.
+engine::Color FirstSpongeColor() {
+    const auto content = Gameplay::LevelDataLoader::LoadDefault();
+    if (content == nullptr || content->levels.empty()) {
+        ADD_FAILURE() << "no level content";
+        return {};
+    }
+    return content->levels.front().spongeTopColor;
+}
+
+std::optional<Picture> ReadPicture(const fs::path& file, int width, int height) {
     std::string whyNot;
-    const std::optional<Picture> picture = engine::gfx::ReadPng(file, &whyNot);
-    ASSERT_TRUE(picture.has_value()) << whyNot;
-    ASSERT_EQ(picture->Width(), width);
-    ASSERT_EQ(picture->Height(), height);
+    std::optional<Picture> picture = engine::gfx::ReadPng(file, &whyNot);
+    EXPECT_TRUE(picture.has_value()) << whyNot;
+    if (picture) {
+        EXPECT_EQ(picture->Width(), width);
+        EXPECT_EQ(picture->Height(), height);
+    }
+    return picture;
+}
+
+// What a picture of the first level in play must show.
+void CheckLevelPicture(const fs::path& file, int width, int height) {
+    const std::optional<Picture> picture = ReadPicture(file, width, height);
+    ASSERT_TRUE(picture.has_value());
 
     // Not blank: many colours, and no colour covering nearly everything.
     std::vector<std::uint32_t> colours;
@@ -152,44 +182,72 @@ void CheckDemoPicture(const fs::path& file, int width, int height) {
     EXPECT_GT(distinct, 500u);
     EXPECT_LT(longest, colours.size() / 2);
 
-    // The sponge at the centre: its lit top face, warm yellow.
-    const Rgba8 centre = MedianAround(*picture, width / 2, height / 2, 6);
-    EXPECT_TRUE(Close(centre, app::demo::kSpongeColor, 0.2f))
+    // The sponge at the centre: its lit top face in the level's colour.
+    const Rgba8 centre = MedianAt(*picture, 0.5f, 0.5f, 6);
+    EXPECT_TRUE(Close(centre, FirstSpongeColor(), 0.12f))
         << "centre " << int(centre.r) << ", " << int(centre.g) << ", " << int(centre.b);
 
-    // The caption: a light panel, with dark glyphs on it, in its place at the top.
-    const engine::Rect area = app::demo::CaptionViewportRect();
-    const int x0 = static_cast<int>(area.x * static_cast<float>(width));
-    const int x1 = static_cast<int>((area.x + area.width) * static_cast<float>(width));
-    const int top = static_cast<int>((1.0f - area.y - area.height) * static_cast<float>(height));
-    const int bottom = static_cast<int>((1.0f - area.y) * static_cast<float>(height));
-    int panel = 0;
+    // The HUD: the target-shape card near white at the top right, and the level's caption in dark glyphs
+    // at the top centre, over the wooden table.
+    const Rgba8 card = MedianAt(*picture, 0.925f, 0.16f, 2);
+    EXPECT_GT(std::min({card.r, card.g, card.b}), 235)
+        << int(card.r) << ", " << int(card.g) << ", " << int(card.b);
     int glyph = 0;
     int total = 0;
-    for (int y = top + 4; y < bottom - 4; ++y) {
-        for (int x = x0 + 4; x < x1 - 4; ++x) {
-            const Rgba8 p = picture->Pixel(x, y);
+    for (int y = height * 55 / 960; y < height * 95 / 960; ++y) {
+        for (int x = width * 200 / 540; x < width * 340 / 540; ++x) {
             ++total;
-            panel += Channel(p.r) > 0.85f && Channel(p.g) > 0.85f && Channel(p.b) > 0.85f ? 1 : 0;
-            glyph += Close(p, app::demo::kCaptionTextColor, 0.12f) ? 1 : 0;
+            glyph += Dark(picture->Pixel(x, y)) ? 1 : 0;
         }
     }
     ASSERT_GT(total, 0);
-    EXPECT_GT(panel, total / 2) << "panel pixels " << panel << " of " << total;
-    EXPECT_GT(glyph, total / 100) << "caption pixels " << glyph << " of " << total;
+    EXPECT_GT(glyph, total / 50) << "caption pixels " << glyph << " of " << total;
     EXPECT_LT(glyph, total / 3) << "caption pixels " << glyph << " of " << total;
 }
 
-TEST_F(ExecutableTest, TheWindowUnderXvfbShowsTheSpongeAndItsCaption) {
+TEST_F(ExecutableTest, TheWindowUnderXvfbShowsTheFirstLevel) {
     if (const auto missing = XvfbMissing())
         GTEST_SKIP() << *missing;
     const fs::path shot = dir_ / "window.png";
     const Outcome run =
         Execute("xvfb-run -a -s '-screen 0 1280x1024x24'",
-                "--screenshot " + Quote(shot.string()) + " --screenshot-frame 6", "env -u WAYLAND_DISPLAY");
+                "--screenshot " + Quote(shot.string()) + " --screenshot-frame 100", "env -u WAYLAND_DISPLAY");
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_NE(run.log.find("frame 6 written to"), std::string::npos) << run.log;
-    CheckDemoPicture(shot, 540, 960);
+    EXPECT_NE(run.log.find("frame 100 written to"), std::string::npos) << run.log;
+    CheckLevelPicture(shot, 540, 960);
+}
+
+// The first level is one straight band across the sponge's middle: a drag from one side to the other wins it,
+// the band squeezes the sponge in two and the results card says the level is passed. Game time moves in fixed
+// steps, so frame 300 is 3 s after the release on any machine: between the results (2 s) and the next level
+// (3.5 s).
+TEST_F(ExecutableTest, ADragAcrossTheSpongeInTheWindowWinsTheFirstLevel) {
+    if (const auto missing = XvfbMissing())
+        GTEST_SKIP() << *missing;
+    const fs::path script = dir_ / "drag.txt";
+    std::ofstream(script) << "frame 100 drag 80 520 460 520 20\n";
+    const fs::path shot = dir_ / "won.png";
+    const Outcome run = Execute("xvfb-run -a -s '-screen 0 1280x1024x24'",
+                                "--fixed-step --input-script " + Quote(script.string()) + " --screenshot " +
+                                    Quote(shot.string()) + " --screenshot-frame 300",
+                                "env -u WAYLAND_DISPLAY");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const std::optional<Picture> picture = ReadPicture(shot, 540, 960);
+    ASSERT_TRUE(picture.has_value());
+    // The results card, light, across the upper middle, with its dark caption.
+    const Rgba8 card = MedianAt(*picture, 0.2f, 0.28f, 3);
+    EXPECT_GT(std::min({card.r, card.g, card.b}), 230)
+        << int(card.r) << ", " << int(card.g) << ", " << int(card.b);
+    int glyph = 0;
+    for (int y = 250; y < 295; ++y)
+        for (int x = 160; x < 380; ++x)
+            glyph += Dark(picture->Pixel(x, y)) ? 1 : 0;
+    EXPECT_GT(glyph, 200) << "the results caption";
+    // The sponge in its level colour on both sides of the dark groove the band pressed into its middle.
+    const engine::Color sponge = FirstSpongeColor();
+    EXPECT_TRUE(Close(MedianAt(*picture, 0.5f, 0.45f, 3), sponge, 0.15f));
+    EXPECT_TRUE(Close(MedianAt(*picture, 0.5f, 0.53f, 3), sponge, 0.15f));
+    EXPECT_TRUE(Dark(MedianAt(*picture, 0.5f, 0.475f, 1)));
 }
 
 TEST_F(ExecutableTest, TheDebugConsoleKeyOpensItsPanelOverTheWindow) {
@@ -205,23 +263,23 @@ TEST_F(ExecutableTest, TheDebugConsoleKeyOpensItsPanelOverTheWindow) {
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const std::optional<Picture> picture = engine::gfx::ReadPng(shot);
     ASSERT_TRUE(picture.has_value());
-    // The panel's dark body where the light caption card is otherwise.
-    const Rgba8 onPanel = MedianAround(*picture, 270, 80, 4);
+    // The panel's dark body where the table shows otherwise.
+    const Rgba8 onPanel = MedianAround(*picture, 270, 100, 4);
     EXPECT_LT(Channel(onPanel.r) + Channel(onPanel.g) + Channel(onPanel.b), 1.2f)
         << int(onPanel.r) << ", " << int(onPanel.g) << ", " << int(onPanel.b);
     // The scene still shows below it.
     const Rgba8 centre = MedianAround(*picture, 270, 480, 6);
-    EXPECT_TRUE(Close(centre, app::demo::kSpongeColor, 0.2f));
+    EXPECT_TRUE(Close(centre, FirstSpongeColor(), 0.12f));
 }
 
 TEST_F(ExecutableTest, HeadlessScreenshotsDrawTheSamePictureAtTheAskedSize) {
     const fs::path shot = dir_ / "headless.png";
     const Outcome run = Execute(
-        "", "--headless --window 360x640 --screenshot " + Quote(shot.string()) + " --screenshot-frame 6");
+        "", "--headless --window 360x640 --screenshot " + Quote(shot.string()) + " --screenshot-frame 100");
     if (run.exitCode == 1 && run.log.find("EGL") != std::string::npos)
         GTEST_SKIP() << "no OpenGL through EGL here: " << run.log;
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    CheckDemoPicture(shot, 360, 640);
+    CheckLevelPicture(shot, 360, 640);
 }
 
 TEST_F(ExecutableTest, WithoutADisplayItSaysSoAndPointsAtHeadless) {
@@ -235,6 +293,22 @@ TEST_F(ExecutableTest, HeadlessRunsEndWithExitCodeZeroAfterTheirFrames) {
     const Outcome run = Execute("", "--headless --frames 3");
     EXPECT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(fs::exists(dir_ / "data" / "prefs.sqlite"));
+}
+
+// Started from another folder, the game finds its data above the executable, and relative paths on its
+// command line still mean where it was started.
+TEST_F(ExecutableTest, StartedElsewhereItFindsItsDataAndKeepsRelativePaths) {
+    const fs::path log = dir_ / "stderr.txt";
+    const std::string command = "cd " + Quote(dir_.string()) + " && " + Quote(BANDSPONGE_EXECUTABLE) +
+                                " --headless --frames 3 --data-dir here 2> " + Quote(log.string()) +
+                                " > /dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string text = ReadText(log);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    EXPECT_NE(text.find("game data from"), std::string::npos) << text;
+    EXPECT_EQ(text.find("[Error]"), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(dir_ / "here" / "prefs.sqlite"));
 }
 
 TEST_F(ExecutableTest, UnusableFilesStopTheRunWithExitCodeTwo) {
