@@ -4,13 +4,12 @@
 //   Current()                          the instance, made at first use; the game root registers it with the
 //                                      console (DebugConsole::Options) when it starts the console
 //   DontEnd                            while true, a level never finishes: bands can be placed beyond its
-//   move
-//                                      count. Turning it off finishes nothing by itself; the next valid
-//                                      release does. A plain switch: setting it notifies nobody
-//   NextLevel() / PreviousLevel()      raise OnDebugNextLevelButtonPressed /
-//   OnDebugPreviousLevelButtonPressed;
-//                                      the HUD hub, while enabled, then moves the player level index by one
-//                                      and resets the level. Without a subscriber nothing happens
+//                                      move count. Turning it off finishes nothing by itself; the next
+//                                      valid release does. A plain switch: setting it notifies nobody
+//   NextLevel() / PreviousLevel()      raise OnDebugNextLevelButtonPressed or
+//                                      OnDebugPreviousLevelButtonPressed; the HUD hub, while enabled,
+//                                      then moves the player level index by one and resets the level.
+//                                      Without a subscriber nothing happens
 //   PropertyChanged / OnPropertyChanged(name)   inherited from OptionContainer: (sender, property name)
 //
 // Console entries: the switch "DontEnd" and the actions "NextLevel" and "PreviousLevel". The skins model adds
