@@ -18,8 +18,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The app-services stand-in's "server" answers with the game's remote settings (assets/RemoteConfig.json).
 run: build
-	@$(GAME) $(ARGS)
+	@$(GAME) --remote-config assets/RemoteConfig.json $(ARGS)
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300

@@ -23,6 +23,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/StandardServices.h"
 #include "engine/window/Window.h"
+#include "game/boot/BootScene.h"
 #include "game/scene/GameScene.h"
 #include "platform/appservices/AppServices.h"
 #include "sdk/core/AutoInitialize.h"
@@ -261,8 +262,9 @@ int GameApp::Run() {
 
     // The SDK starts before the first scene, as on a phone.
     veko::AutoInitialize::OnLoadBeforeScene();
+    Gameplay::RegisterBootScene(world);
     Gameplay::RegisterGameScene(world);
-    world.Scenes().LoadScene(Gameplay::kGameSceneName);
+    world.Scenes().LoadScene(Gameplay::kBootSceneName);
     engine::Logger::Log(
         "bandsponge: " + std::string(line_.headless ? "headless" : "windowed") + ", " +
         (line_.frames ? std::to_string(*line_.frames) + " frames" : std::string("until closed")));

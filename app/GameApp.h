@@ -2,7 +2,8 @@
 // The game executable's run: reads what the command line asks for, opens the window (or runs headless),
 // drives the frame loop until a quit and returns the exit code.
 //
-// It shows the game's "Game" scene, the SDK started before it; the game's data is read relative to the
+// It shows the game's boot scene "Boot", which starts the SDK and goes on to the "Game" scene (the SDK's start
+// hook runs before the first scene); the game's data is read relative to the
 // working directory, which moves to where the data is when started elsewhere (AssetDirectory.h).
 //
 //   Run()   0 after a normal quit (window closed, SIGINT or SIGTERM, --frames reached, the screenshot

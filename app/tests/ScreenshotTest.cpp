@@ -211,25 +211,25 @@ TEST_F(ExecutableTest, TheWindowUnderXvfbShowsTheFirstLevel) {
     const fs::path shot = dir_ / "window.png";
     const Outcome run =
         Execute("xvfb-run -a -s '-screen 0 1280x1024x24'",
-                "--screenshot " + Quote(shot.string()) + " --screenshot-frame 100", "env -u WAYLAND_DISPLAY");
+                "--screenshot " + Quote(shot.string()) + " --screenshot-frame 240", "env -u WAYLAND_DISPLAY");
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_NE(run.log.find("frame 100 written to"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("frame 240 written to"), std::string::npos) << run.log;
     CheckLevelPicture(shot, 540, 960);
 }
 
 // The first level is one straight band across the sponge's middle: a drag from one side to the other wins it,
 // the band squeezes the sponge in two and the results card says the level is passed. Game time moves in fixed
-// steps, so frame 300 is 3 s after the release on any machine: between the results (2 s) and the next level
+// steps, so frame 480 is 3 s after the release on any machine: between the results (2 s) and the next level
 // (3.5 s).
 TEST_F(ExecutableTest, ADragAcrossTheSpongeInTheWindowWinsTheFirstLevel) {
     if (const auto missing = XvfbMissing())
         GTEST_SKIP() << *missing;
     const fs::path script = dir_ / "drag.txt";
-    std::ofstream(script) << "frame 100 drag 80 520 460 520 20\n";
+    std::ofstream(script) << "frame 280 drag 80 520 460 520 20\n";
     const fs::path shot = dir_ / "won.png";
     const Outcome run = Execute("xvfb-run -a -s '-screen 0 1280x1024x24'",
                                 "--fixed-step --input-script " + Quote(script.string()) + " --screenshot " +
-                                    Quote(shot.string()) + " --screenshot-frame 300",
+                                    Quote(shot.string()) + " --screenshot-frame 480",
                                 "env -u WAYLAND_DISPLAY");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const std::optional<Picture> picture = ReadPicture(shot, 540, 960);
@@ -254,11 +254,11 @@ TEST_F(ExecutableTest, TheDebugConsoleKeyOpensItsPanelOverTheWindow) {
     if (const auto missing = XvfbMissing())
         GTEST_SKIP() << *missing;
     const fs::path script = dir_ / "console.txt";
-    std::ofstream(script) << "frame 2 key F1\n";
+    std::ofstream(script) << "frame 200 key F1\n";  // the game scene's root enables the console
     const fs::path shot = dir_ / "console.png";
     const Outcome run = Execute("xvfb-run -a -s '-screen 0 1280x1024x24'",
                                 "--input-script " + Quote(script.string()) + " --screenshot " +
-                                    Quote(shot.string()) + " --screenshot-frame 6",
+                                    Quote(shot.string()) + " --screenshot-frame 210",
                                 "env -u WAYLAND_DISPLAY");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const std::optional<Picture> picture = engine::gfx::ReadPng(shot);
@@ -275,7 +275,7 @@ TEST_F(ExecutableTest, TheDebugConsoleKeyOpensItsPanelOverTheWindow) {
 TEST_F(ExecutableTest, HeadlessScreenshotsDrawTheSamePictureAtTheAskedSize) {
     const fs::path shot = dir_ / "headless.png";
     const Outcome run = Execute(
-        "", "--headless --window 360x640 --screenshot " + Quote(shot.string()) + " --screenshot-frame 100");
+        "", "--headless --window 360x640 --screenshot " + Quote(shot.string()) + " --screenshot-frame 240");
     if (run.exitCode == 1 && run.log.find("EGL") != std::string::npos)
         GTEST_SKIP() << "no OpenGL through EGL here: " << run.log;
     ASSERT_EQ(run.exitCode, 0) << run.log;

@@ -11,6 +11,7 @@
 #include "game/ui/LevelCompleteArea.h"
 #include "game/ui/LevelFailArea.h"
 #include "game/ui/TutorialCanvas.h"
+#include "game/ui/UiLayout.h"
 
 namespace Gameplay {
 
@@ -20,55 +21,15 @@ using engine::AnchorPreset;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
+using UI::Layout::AddImage;
+using UI::Layout::AddText;
+using UI::Layout::Element;
+using UI::Layout::Fill;
+using UI::Layout::MakeCanvas;
 
-constexpr Vector2 kReference{1080.0f, 1920.0f};
 constexpr Color kInk{0.17f, 0.19f, 0.26f};
 constexpr Color kCardColor{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr Color kAccent{1.0f, 0.55f, 0.2f};
-
-RectTransform* Element(const char* name, RectTransform& parent, AnchorPreset anchor, Vector2 size,
-                       Vector2 position = {}) {
-    RectTransform* rect = engine::CreateUiObject(name, &parent);
-    rect->SetAnchorPreset(anchor);  // the pivot stays in the middle: positions place centres
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-RectTransform* Fill(const char* name, RectTransform& parent) {
-    RectTransform* rect = engine::CreateUiObject(name, &parent);
-    rect->SetAnchorPreset(AnchorPreset::StretchAll, true, true);
-    return rect;
-}
-
-engine::Image* AddImage(RectTransform& rect, std::shared_ptr<engine::Sprite> sprite, Color color,
-                        bool catchesTouches = true) {
-    auto* image = rect.GetGameObject().AddComponent<engine::Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetColor(color);
-    image->SetRaycastTarget(catchesTouches);
-    return image;
-}
-
-engine::Text* AddText(RectTransform& rect, const std::string& text, float size, Color color) {
-    auto* label = rect.GetGameObject().AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetWordWrap(false);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-engine::Canvas* MakeCanvas(const char* name) {
-    auto* canvas = engine::CreateUiObject(name)->GetGameObject().AddComponent<engine::Canvas>();
-    auto* scaler = canvas->GetGameObject().AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
-    scaler->SetMatchWidthOrHeight(0.5f);
-    return canvas;
-}
 
 engine::Button* RoundButton(const char* name, RectTransform& parent, AnchorPreset anchor, Vector2 position,
                             const char* label) {
@@ -153,7 +114,7 @@ void BuildTutorial(engine::GameObject& root) {
     auto* canvas = root.AddComponent<engine::Canvas>();
     auto* scaler = root.AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
+    scaler->SetReferenceResolution(UI::Layout::kReferenceResolution);
     scaler->SetMatchWidthOrHeight(0.5f);
     RectTransform& rect = canvas->GetRectTransform();
     root.SetLayer(engine::LayerMask::NameToLayer("UI"));

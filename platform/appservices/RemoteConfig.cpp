@@ -8,23 +8,47 @@ namespace platform::appservices {
 
 RemoteConfig::RemoteConfig() : state_(std::make_shared<State>()) {}
 
-void RemoteConfig::FetchAsync(std::function<void(bool fetched)> done) {
-    ++state_->fetches;
-    if (state_->delivery == Delivery::Held) {
-        state_->pending.push_back(std::move(done));
-        return;
-    }
-    PostToMainThread([weak = std::weak_ptr<State>(state_), done = std::move(done)] {
+void RemoteConfig::Deliver(std::function<void(State&)> work) {
+    auto run = [weak = std::weak_ptr<State>(state_), work = std::move(work)] {
         if (const std::shared_ptr<State> state = weak.lock())
-            CompleteFetch(*state, done);
+            work(*state);
+    };
+    if (state_->delivery == Delivery::Held)
+        state_->pending.push_back(std::move(run));
+    else
+        PostToMainThread(std::move(run));
+}
+
+void RemoteConfig::SetDefaultsAsync(ConfigValues values, std::function<void()> done) {
+    Deliver([values = std::move(values), done = std::move(done)](State& state) {
+        state.defaults = values;
+        if (done)
+            done();
     });
 }
 
+void RemoteConfig::FetchAsync(std::function<void(bool fetched)> done) {
+    ++state_->fetches;
+    Deliver([done = std::move(done)](State& state) { CompleteFetch(state, done); });
+}
+
 void RemoteConfig::CompleteFetch(State& state, const std::function<void(bool)>& done) {
-    if (!state.fetchFails)
+    state.lastStatus = state.outcome;
+    state.lastReason =
+        state.outcome == FetchStatus::Failure ? state.outcomeReason : FetchFailureReason::Unknown;
+    const bool fetched = state.outcome == FetchStatus::Success;
+    if (fetched)
         state.fetched = state.server;
     if (done)
-        done(!state.fetchFails);
+        done(fetched);
+}
+
+void RemoteConfig::ActivateAsync(std::function<void(bool activated)> done) {
+    Deliver([done = std::move(done)](State& state) {
+        const bool activated = Activate(state);
+        if (done)
+            done(activated);
+    });
 }
 
 bool RemoteConfig::Activate(State& state) {
@@ -92,11 +116,11 @@ bool RemoteConfig::LoadServerValuesFile(const std::filesystem::path& file, std::
 }
 
 std::size_t RemoteConfig::ReleasePending() {
-    std::vector<std::function<void(bool)>> pending = std::move(state_->pending);
+    std::vector<std::function<void()>> pending = std::move(state_->pending);
     state_->pending.clear();
     const std::shared_ptr<State> keep = state_;  // a callback may replace the stand-in
-    for (const auto& done : pending)
-        CompleteFetch(*keep, done);
+    for (const auto& run : pending)
+        run();
     return pending.size();
 }
 

@@ -4,9 +4,14 @@
 // activation that makes the fetched values the active ones.
 //
 //   SetDefaults(values)          in-app defaults, answered for keys without an active value
+//   SetDefaultsAsync(values, done)   the same, then done() later on the main thread
 //   FetchAsync(done)             later, on the main thread: done(true) with the server values fetched, or
-//                                done(false) when fetches are scripted to fail
+//                                done(false) when fetches are scripted to fail (the cache age is always 0:
+//                                every fetch asks the "server")
+//   LastFetchStatus()            how the last fetch ended: NoFetchYet, Success, Failure or Pending;
+//                                LastFailureReason() says why a failure failed (Error, Throttled, Unknown)
 //   Activate()                   fetched values become the active ones; false when nothing was fetched
+//   ActivateAsync(done)          the same, then done(activated) later on the main thread
 //   FetchAndActivateAsync(done)  both; done(true) once the fetched values are active
 //   GetValue(key)                the active value as text, else the default, else empty; throws
 //                                RemoteConfigError while the service is scripted unavailable
@@ -14,6 +19,8 @@
 //   SetServerValues(values) / LoadServerValuesFile(path)   what fetches bring; without any, an empty config
 //   SetActiveValues(values)      skip fetch and activation (tests of override values)
 //   SetFetchFails(b), SetUnavailable(b), SetDelivery(d), ReleasePending()
+//   SetFetchOutcome(status, reason)   how the next fetches end (Success by default; SetFetchFails(true) is
+//                                Failure with Error); a Pending or failed fetch brings no values
 //   FetchCount(), QueriedKeys()  what was asked
 //
 // The values file is one JSON object; a text value is taken as it is, any other value as its compact JSON
@@ -42,13 +49,20 @@ public:
 
 using ConfigValues = std::map<std::string, std::string, std::less<>>;
 
+enum class FetchStatus { NoFetchYet, Success, Failure, Pending };
+enum class FetchFailureReason { Unknown, Error, Throttled };
+
 class RemoteConfig {
 public:
     RemoteConfig();
 
     void SetDefaults(ConfigValues values) { state_->defaults = std::move(values); }
+    void SetDefaultsAsync(ConfigValues values, std::function<void()> done);
     void FetchAsync(std::function<void(bool fetched)> done);
+    FetchStatus LastFetchStatus() const { return state_->lastStatus; }
+    FetchFailureReason LastFailureReason() const { return state_->lastReason; }
     bool Activate() { return Activate(*state_); }
+    void ActivateAsync(std::function<void(bool activated)> done);
     void FetchAndActivateAsync(std::function<void(bool activated)> done);
     std::string GetValue(std::string_view key) const;
 
@@ -58,7 +72,13 @@ public:
     bool LoadServerValuesFile(const std::filesystem::path& file, std::string* whyNot = nullptr);
     static std::optional<ConfigValues> ParseValues(std::string_view json, std::string* whyNot = nullptr);
     void SetActiveValues(ConfigValues values) { state_->active = std::move(values); }
-    void SetFetchFails(bool fails) { state_->fetchFails = fails; }
+    void SetFetchFails(bool fails) {
+        SetFetchOutcome(fails ? FetchStatus::Failure : FetchStatus::Success, FetchFailureReason::Error);
+    }
+    void SetFetchOutcome(FetchStatus status, FetchFailureReason reason = FetchFailureReason::Unknown) {
+        state_->outcome = status;
+        state_->outcomeReason = reason;
+    }
     void SetUnavailable(bool unavailable) { state_->unavailable = unavailable; }
     void SetDelivery(Delivery delivery) { state_->delivery = delivery; }
     std::size_t ReleasePending();
@@ -73,15 +93,20 @@ private:
         ConfigValues server;
         std::optional<ConfigValues> fetched;
         ConfigValues active;
-        bool fetchFails = false;
+        FetchStatus outcome = FetchStatus::Success;
+        FetchFailureReason outcomeReason = FetchFailureReason::Unknown;
+        FetchStatus lastStatus = FetchStatus::NoFetchYet;
+        FetchFailureReason lastReason = FetchFailureReason::Unknown;
         bool unavailable = false;
         Delivery delivery = Delivery::Automatic;
-        std::vector<std::function<void(bool)>> pending;
+        std::vector<std::function<void()>> pending;
         int fetches = 0;
         std::vector<std::string> queried;
     };
 
     static void CompleteFetch(State& state, const std::function<void(bool)>& done);
+    // Runs `work` with the state on the main thread later (or when released, while held).
+    void Deliver(std::function<void(State&)> work);
     static bool Activate(State& state);
 
     std::shared_ptr<State> state_;

@@ -23,6 +23,16 @@ void SocialSdk::Init(std::function<void()> onComplete) {
     });
 }
 
+void SocialSdk::Init(std::function<void()> onComplete, std::function<void(bool isGameShown)> onHide) {
+    state_->onHide = std::move(onHide);
+    Init(std::move(onComplete));
+}
+
+void SocialSdk::HideGame(bool isGameShown) const {
+    if (const std::function<void(bool)> onHide = state_->onHide)  // a copy: the callback may replace it
+        onHide(isGameShown);
+}
+
 std::size_t SocialSdk::ReleasePending() {
     std::vector<std::function<void()>> pending = std::move(state_->pending);
     state_->pending.clear();

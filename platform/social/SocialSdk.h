@@ -5,10 +5,12 @@
 //   SetLimitEventUsage(limited)   records the switch
 //   Init(onComplete)              later, on the main thread: the SDK is initialised (or not, when scripted
 //                                 to fail), then onComplete runs
+//   Init(onComplete, onHide)      the same; onHide(isGameShown) runs whenever the SDK covers the game
+//                                 (false) and hands it back (true): here only when a test calls HideGame
 //   IsInitialized(), ActivateApp()
-// Scripting: SetInitSucceeds(b) (default true), SetDelivery(d), ReleasePending(), LoseState() (the SDK
-// forgets its initialisation, as after the platform reclaimed it). Records: InitCount(), ActivationCount(),
-// LimitEventUsage(). Main thread.
+// Scripting: HideGame(isGameShown) (calls the last onHide given), SetInitSucceeds(b) (default true),
+// SetDelivery(d), ReleasePending(), LoseState() (the SDK forgets its initialisation, as after the platform
+// reclaimed it). Records: InitCount(), ActivationCount(), LimitEventUsage(). Main thread.
 
 #include <cstddef>
 #include <functional>
@@ -27,6 +29,8 @@ public:
 
     void SetLimitEventUsage(bool limited) { state_->limitEventUsage = limited; }
     void Init(std::function<void()> onComplete);
+    void Init(std::function<void()> onComplete, std::function<void(bool isGameShown)> onHide);
+    void HideGame(bool isGameShown) const;
     bool IsInitialized() const { return state_->initialized; }
     void ActivateApp() { ++state_->activations; }
 
@@ -46,6 +50,7 @@ private:
         bool initSucceeds = true;
         Delivery delivery = Delivery::Automatic;
         std::vector<std::function<void()>> pending;
+        std::function<void(bool)> onHide;
         int inits = 0;
         int activations = 0;
     };

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Core.h"
 #include "platform/appservices/AppServices.h"
@@ -85,6 +86,52 @@ TEST_F(RemoteConfigStandInTest, FetchFailuresAndUnavailabilityAreScripted) {
     remote.SetUnavailable(false);
     EXPECT_EQ(remote.GetValue("k"), "active");
     EXPECT_EQ(remote.QueriedKeys(), (std::vector<std::string>{"k", "k"}));
+}
+
+TEST_F(RemoteConfigStandInTest, EachFetchOutcomeLeavesItsStatusAndOnlySuccessBringsValues) {
+    using platform::appservices::FetchFailureReason;
+    using platform::appservices::FetchStatus;
+    struct Case {
+        FetchStatus outcome;
+        FetchFailureReason reason;
+        FetchFailureReason reported;
+    };
+    const Case cases[] = {
+        {FetchStatus::Success, FetchFailureReason::Throttled, FetchFailureReason::Unknown},
+        {FetchStatus::Failure, FetchFailureReason::Throttled, FetchFailureReason::Throttled},
+        {FetchStatus::Failure, FetchFailureReason::Error, FetchFailureReason::Error},
+        {FetchStatus::Pending, FetchFailureReason::Error, FetchFailureReason::Unknown},
+    };
+    EXPECT_EQ(remote.LastFetchStatus(), FetchStatus::NoFetchYet);
+    for (const Case& c : cases) {
+        remote.SetServerValues({{"k", "fetched"}});
+        remote.SetActiveValues({});
+        remote.SetFetchOutcome(c.outcome, c.reason);
+        std::optional<bool> fetched;
+        remote.FetchAsync([&](bool ok) { fetched = ok; });
+        world.Step(0.1);
+        ASSERT_TRUE(fetched.has_value());
+        EXPECT_EQ(*fetched, c.outcome == FetchStatus::Success);
+        EXPECT_EQ(remote.LastFetchStatus(), c.outcome);
+        EXPECT_EQ(remote.LastFailureReason(), c.reported);
+        std::optional<bool> activated;
+        remote.ActivateAsync([&](bool ok) { activated = ok; });
+        EXPECT_FALSE(activated.has_value()) << "answered later, never inside the call";
+        world.Step(0.1);
+        EXPECT_EQ(activated, c.outcome == FetchStatus::Success);
+        EXPECT_EQ(remote.GetValue("k"), c.outcome == FetchStatus::Success ? "fetched" : "");
+    }
+}
+
+TEST_F(RemoteConfigStandInTest, DefaultsSetLaterAreAnsweredUntilAValueIsActive) {
+    bool done = false;
+    remote.SetDefaultsAsync({{"k", "default"}}, [&] { done = true; });
+    EXPECT_EQ(remote.GetValue("k"), "");
+    world.Step(0.1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(remote.GetValue("k"), "default");
+    remote.SetActiveValues({{"k", "active"}});
+    EXPECT_EQ(remote.GetValue("k"), "active");
 }
 
 TEST_F(RemoteConfigStandInTest, HeldFetchesWaitForTheTest) {
