@@ -11,6 +11,7 @@
 #include "game/boot/SplashScreenView.h"
 #include "game/core/GameSettings.h"
 #include "game/level/LevelDataLoader.h"
+#include "game/skins/SkinContent.h"
 #include "platform/appservices/AppServices.h"
 #include "sdk/core/Veko.h"
 
@@ -95,7 +96,8 @@ void SceneLoader::ChangeScene() {
             [&remote](std::string_view key) { return remote.GetValue(key); },
             // The analytics facade takes the corrupt-data event once it exists; until then the error lines
             // that the reading writes are the report.
-            [](const std::string& /*eventName*/) {}, {.levelCount = LevelCount(), .skinCount = 1});
+            [](const std::string& /*eventName*/) {},
+            {.levelCount = LevelCount(), .skinCount = SkinContent::kSkinCount});
     }
     engine::Logger::Log("SceneLoader Finished!!!");
     veko::Veko::Init();

@@ -59,6 +59,19 @@ float Smooth(float t) {
 
 }  // namespace
 
+std::shared_ptr<engine::Texture2D> ContentTextures::Draw(
+    int width, int height, const char* name, const std::function<engine::Color(int x, int y)>& shade) {
+    return Gameplay::Draw(width, height, name, shade);
+}
+
+float ContentTextures::Noise(float x, float y, int period, int seed) {
+    return Gameplay::Noise(x, y, period, seed);
+}
+
+float ContentTextures::Hash(int x, int y, int seed) {
+    return Gameplay::Hash(x, y, seed);
+}
+
 std::shared_ptr<engine::Texture2D> ContentTextures::Wood() {
     constexpr int kSize = 512;
     constexpr int kPlanks = 4;

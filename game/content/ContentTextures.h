@@ -9,9 +9,17 @@
 //                           units, edges rounded like the sponge), `px` pixels across its longer side
 //   WhiteSquare()           8 x 8 white (confetti)
 //   WholeSprite(texture, pixelsPerUnit)   a sprite of the whole texture, pivot at its centre
+//
+// Drawing helpers for other content (the skins' environments):
+//   Draw(width, height, name, shade)   a texture whose pixel (x, y) (from the bottom-left) is shade(x, y)
+//   Noise(x, y, period, seed)          smooth value noise in 0..1 repeating every `period` cells, so
+//                                      textures made of it tile
+//   Hash(x, y, seed)                   a fixed pseudo-random value in 0..1 per cell
 
+#include <functional>
 #include <memory>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -27,6 +35,11 @@ struct ContentTextures {
     static std::shared_ptr<engine::Texture2D> WhiteSquare();
     static std::shared_ptr<engine::Sprite> WholeSprite(const std::shared_ptr<engine::Texture2D>& texture,
                                                        float pixelsPerUnit);
+
+    static std::shared_ptr<engine::Texture2D> Draw(int width, int height, const char* name,
+                                                   const std::function<engine::Color(int x, int y)>& shade);
+    static float Noise(float x, float y, int period, int seed);
+    static float Hash(int x, int y, int seed);
 };
 
 }  // namespace Gameplay

@@ -285,28 +285,6 @@ void BuildTouchArea(engine::GameObject& root) {
     root.AddComponent<engine::FlatCollider>()->SetSize({40.0f, 40.0f});
 }
 
-void BuildEnvironment(engine::GameObject& root) {
-    static const auto table = Box({36.0f, 0.9f, 32.0f}, 0.3f, 1.0f, 4);
-    static const auto wall = engine::ProceduralMesh::Quad(70.0f, 36.0f);
-    static const auto wood = [] {
-        auto material = Plain("Wood", Color::White());
-        material->SetMainTexture(ContentTextures::Wood());
-        material->SetMainTextureScale({4.0f, 4.0f});
-        return material;
-    }();
-    static const auto backdrop = [] {
-        auto material = Plain("Backdrop", Color::White(), "Unlit/Texture");
-        material->SetMainTexture(ContentTextures::Backdrop());
-        return material;
-    }();
-    const int layer = Layer("Default");
-    root.SetLayer(layer);
-    // The sponge's bottom (y = -1) lies on the table's top.
-    AddMesh(*Child(root, "Table", layer, {0.0f, -1.45f, 1.0f}), table, wood);
-    AddMesh(*Child(root, "Wall", layer, {0.0f, 10.0f, 17.0f}), wall, backdrop)
-        ->SetSharedMaterials({backdrop});
-}
-
 }  // namespace
 
 std::vector<std::string> MechanicsCatalogue::SpongeTemplates() const {
@@ -335,6 +313,30 @@ std::vector<Vector3> MechanicsCatalogue::GameplayCameraNearPositions() const {
     for (const SpongeSetup& s : sponges)
         positions.push_back(s.gameplayCameraNearPosition);
     return positions;
+}
+
+void MechanicsContent::BuildEnvironment(engine::GameObject& root, const EnvironmentLook& look) {
+    static const auto table = Box({36.0f, 0.9f, 32.0f}, 0.3f, 1.0f, 4);
+    static const auto wall = engine::ProceduralMesh::Quad(70.0f, 36.0f);
+    const int layer = Layer("Default");
+    root.SetLayer(layer);
+    // The sponge's bottom (y = -1) lies on the table's top.
+    AddMesh(*Child(root, "Table", layer, {0.0f, -1.45f, 1.0f}), table, look.table);
+    AddMesh(*Child(root, "Wall", layer, {0.0f, 10.0f, 17.0f}), wall, look.backdrop)
+        ->SetSharedMaterials({look.backdrop});
+}
+
+const EnvironmentLook& MechanicsContent::WoodLook() {
+    static const EnvironmentLook look = [] {
+        EnvironmentLook wood;
+        wood.table = Plain("Wood", Color::White());
+        wood.table->SetMainTexture(ContentTextures::Wood());
+        wood.table->SetMainTextureScale({4.0f, 4.0f});
+        wood.backdrop = Plain("Backdrop", Color::White(), "Unlit/Texture");
+        wood.backdrop->SetMainTexture(ContentTextures::Backdrop());
+        return wood;
+    }();
+    return look;
 }
 
 MechanicsCatalogue MechanicsContent::Register(engine::TemplateRegistry& registry,
@@ -386,7 +388,8 @@ MechanicsCatalogue MechanicsContent::Register(engine::TemplateRegistry& registry
                       [catalogue](engine::GameObject& root) { BuildStampRig(root, catalogue); });
     registry.Register(catalogue.confettiTemplate, BuildConfetti);
     registry.Register(catalogue.touchAreaTemplate, BuildTouchArea);
-    registry.Register(catalogue.environmentTemplate, BuildEnvironment);
+    registry.Register(catalogue.environmentTemplate,
+                      [](engine::GameObject& root) { BuildEnvironment(root, WoodLook()); });
     return catalogue;
 }
 

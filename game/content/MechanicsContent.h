@@ -27,6 +27,11 @@
 //   Prefabs/Touch Area         a flat collider of 40 x 40 on layer "TouchArea" (the level flow sets its
 //                              height)
 //   Environment/Default        the default environment: a wooden table under the sponge, a wall behind it
+//                              (BuildEnvironment with WoodLook())
+//
+// Environments of other looks (the skins): BuildEnvironment(root, look) fills a root with child "Table"
+// (a rounded box whose top carries the sponge, look.table) and child "Wall" (a 70 x 36 quad behind it,
+// look.backdrop, one material slot), all on layer "Default".
 //
 // Layers: the sponge and everything on it (bands, cuts, stamp, cutter, guide lines, shadow) are on "Sponge",
 // which the gameplay camera draws; confetti on "TransparentFX" (the gameplay camera too); the environment on
@@ -44,6 +49,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "game/level/LevelData.h"
 
@@ -56,6 +62,13 @@ struct SpongeSetup {
     std::string stampTemplate;
     std::shared_ptr<engine::Sprite> silhouette;
     engine::Vector3 gameplayCameraNearPosition;
+};
+
+// An environment's two surfaces: the table under the sponge (lit, its texture tiling as the material says)
+// and the wall behind it (unlit).
+struct EnvironmentLook {
+    std::shared_ptr<engine::Material> table;
+    std::shared_ptr<engine::Material> backdrop;
 };
 
 struct MechanicsCatalogue {
@@ -87,6 +100,10 @@ public:
     static constexpr engine::Vector2 kStampDecalSize{0.55f, 0.55f};
 
     static MechanicsCatalogue Register(engine::TemplateRegistry& registry, const LevelContent& content);
+
+    static void BuildEnvironment(engine::GameObject& root, const EnvironmentLook& look);
+    // The default environment's look (made once; shared).
+    static const EnvironmentLook& WoodLook();
 };
 
 }  // namespace Gameplay

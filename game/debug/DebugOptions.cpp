@@ -1,5 +1,7 @@
 #include "game/debug/DebugOptions.h"
 
+#include "game/skins/GlobalSkinsProcessor.h"
+
 const std::shared_ptr<DebugOptions>& DebugOptions::Current() {
     static const std::shared_ptr<DebugOptions> current = std::make_shared<DebugOptions>();
     return current;
@@ -10,6 +12,7 @@ DebugOptions::DebugOptions() : OptionContainer("Game") {
         "DontEnd", [] { return DontEnd; }, [](bool on) { DontEnd = on; });
     AddAction("NextLevel", [this] { NextLevel(); });
     AddAction("PreviousLevel", [this] { PreviousLevel(); });
+    AddAction("UnlockAndPurchaseAll", [this] { UnlockAndPurchaseAll(); });
 }
 
 void DebugOptions::NextLevel() {
@@ -18,4 +21,9 @@ void DebugOptions::NextLevel() {
 
 void DebugOptions::PreviousLevel() {
     OnDebugPreviousLevelButtonPressed.Raise();
+}
+
+void DebugOptions::UnlockAndPurchaseAll() {
+    if (GlobalSkinsProcessor* skins = GlobalSkinsProcessor::Instance())
+        skins->UnlockAndPurchaseAll();
 }

@@ -10,10 +10,12 @@
 //                                      OnDebugPreviousLevelButtonPressed; the HUD hub, while enabled,
 //                                      then moves the player level index by one and resets the level.
 //                                      Without a subscriber nothing happens
+//   UnlockAndPurchaseAll()             GlobalSkinsProcessor::UnlockAndPurchaseAll on the scene's skins model;
+//                                      nothing without one
 //   PropertyChanged / OnPropertyChanged(name)   inherited from OptionContainer: (sender, property name)
 //
-// Console entries: the switch "DontEnd" and the actions "NextLevel" and "PreviousLevel". The skins model adds
-// its unlock-all action and the SDK its test actions to this same object when they exist.
+// Console entries: the switch "DontEnd" and the actions "NextLevel", "PreviousLevel" and
+// "UnlockAndPurchaseAll". The SDK adds its test actions to this same object when they exist.
 // Main thread only.
 
 #include <memory>
@@ -31,6 +33,7 @@ public:
 
     void NextLevel();
     void PreviousLevel();
+    void UnlockAndPurchaseAll();
 
     DebugOptions();
 };

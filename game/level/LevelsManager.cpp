@@ -8,6 +8,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelDataLoader.h"
 #include "game/level/LevelTemplates.h"
+#include "game/skins/GlobalSkinsProcessor.h"
 
 namespace Gameplay {
 
@@ -90,6 +91,15 @@ void LevelsManager::GetLevels() {
         LevelTemplates::Register(GetWorld().Templates(), LevelDataLoader::LoadDefault());
     levels_ = names.levels;
     emptyLevelTemplate_ = names.emptyLevel;
+}
+
+int LevelsManager::SkinCount() {
+    if (skinCount_)
+        return skinCount_();
+    GlobalSkinsProcessor* skins = GlobalSkinsProcessor::Instance();
+    if (skins == nullptr || skins->EnvironSkinsData().empty())
+        return 1;
+    return static_cast<int>(skins->EnvironSkinsData().size());
 }
 
 void LevelsManager::InsertTrialLevels() {

@@ -32,8 +32,10 @@
 //                                 then i = position + 3. When the lists are too short or a position falls
 //                                 outside the order, nothing is changed and false is returned with the
 //                                 reason in whyNot (GameSettings refuses such remote lists at boot)
-//   SetSkinCountSource(source)    where the number of skins comes from; until the skins model sets it there
-//                                 is one skin, the default environment, and no trial levels
+//   SkinCount()                   the number of skins: the skins model's ordered list
+//                                 (GlobalSkinsProcessor::EnvironSkinsData); 1 (no trial levels) when the
+//                                 scene has no skins model or its list is empty
+//   SetSkinCountSource(source)    another source of that number (tests); an empty one restores the model
 //
 // Main thread only.
 
@@ -78,7 +80,7 @@ public:
     void InsertTrialLevels();
     static bool InsertTrialLevels(std::vector<int>& order, int skinCount, std::string* whyNot = nullptr);
     static void SetSkinCountSource(std::function<int()> source) { skinCount_ = std::move(source); }
-    static int SkinCount() { return skinCount_ ? skinCount_() : 1; }
+    static int SkinCount();
 
 private:
     static inline int currentLevelID_ = 0;

@@ -29,6 +29,9 @@
 #include "game/mechanics/Squeezer.h"
 #include "game/mechanics/StampController.h"
 #include "game/scene/GameHud.h"
+#include "game/skins/EnvironSkinObjectChangeController.h"
+#include "game/skins/GlobalSkinsProcessor.h"
+#include "game/skins/SkinContent.h"
 #include "game/ui/UIController.h"
 
 namespace Gameplay {
@@ -40,6 +43,7 @@ constexpr engine::Color kBackground{0.93f, 0.89f, 0.84f, 1.0f};
 struct SceneData {
     MechanicsCatalogue catalogue;
     LevelTemplates::Names levels;
+    std::shared_ptr<const EnvironSkinResources> skinResources;
 };
 
 struct Sounds {
@@ -116,7 +120,16 @@ void BuildGameScene(const SceneData& data) {
     cameras->environmentCameraFarPosition = catalogue.environmentCameraFarPosition;
     cameras->gameplayCameraNearPositionList = near;
 
-    engine::Object::Instantiate(catalogue.environmentTemplate);
+    // The skins model before the level order reads its skin count; the environment follows its current skin.
+    auto* skinsObject = engine::GameObject::Create("Skins");
+    auto* skins = skinsObject->AddComponent<GlobalSkinsProcessor>();
+    SkinRecords records = SkinContent::MakeRecords();
+    skins->SetEnvironSkinsData(std::move(records.skins));
+    skins->FreeSkinData = std::move(records.freeSkin);
+    skins->resources = data.skinResources;
+    auto* environmentSkin = Make<EnvironSkinObjectChangeController>("Environment Skin");
+    environmentSkin->gridSkinTemplate = SkinContent::kGridTemplate;
+
     engine::GameObject* touchArea = engine::Object::Instantiate(catalogue.touchAreaTemplate);
 
     auto* spongeObject = engine::GameObject::Create("Sponge Controller");
@@ -144,6 +157,7 @@ void BuildGameScene(const SceneData& data) {
     levels->SetLevels(data.levels.levels);
     levels->SetEmptyLevelTemplate(data.levels.emptyLevel);
     auto* creator = levelsObject->AddComponent<LevelCreator>();
+    environmentSkin->levelCreator = creator;
 
     auto* soundObject = engine::GameObject::Create("Sound Controller");
     auto* source = soundObject->AddComponent<engine::AudioSource>();
@@ -198,6 +212,7 @@ void RegisterGameScene(engine::World& world, std::shared_ptr<const LevelContent>
     const LevelContent none;
     data->catalogue = MechanicsContent::Register(world.Templates(), content != nullptr ? *content : none);
     data->levels = LevelTemplates::Register(world.Templates(), content);
+    data->skinResources = SkinContent::Register(world.Templates());
     GameHud::RegisterTemplates(world.Templates());
     world.Scenes().RegisterScene(std::string(kGameSceneName),
                                  [data](engine::Scene& /*scene*/) { BuildGameScene(*data); });

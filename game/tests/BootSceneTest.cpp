@@ -29,8 +29,17 @@ using platform::social::SocialSdk;
 constexpr double kFrame = 0.25;  // exact in binary: summed waits hit the limits exactly
 
 // Every remote setting of the game (a missing one ends the reading), the pass mark changed.
+std::vector<int> RemoteLevelOrder() {
+    std::vector<int> order = Gameplay::GameSettings::DefaultLevelOrder();
+    std::reverse(order.begin(), order.end());  // as long as the built-in one: room for every trial
+    return order;
+}
+
 platform::appservices::ConfigValues RemoteSettings() {
-    return {{"Level_Order", "[0,3,1]"},
+    std::string order;
+    for (const int id : RemoteLevelOrder())
+        order += (order.empty() ? "[" : ",") + std::to_string(id);
+    return {{"Level_Order", order + "]"},
             {"SkinsOrderNumbered", "[2,5,4,1,3]"},
             {"LevelToUnlockSkin", "[2,2,2,2,2,2,2,2]"},
             {"PoolsideLevelOrder", "[89,50,58]"},
@@ -96,7 +105,7 @@ TEST_F(BootScene, ASuccessfulFetchSetsTheRemoteSettingsThenTheGameLoadsAfterItsD
     EXPECT_LE(UntilChange(), 5 * kFrame) << "ready once the fetched values are active";
     EXPECT_TRUE(Loader()->IsRemoteFetched());
     EXPECT_EQ(Gameplay::GameSettings::MinAccuracyToPassLevel, 55);
-    EXPECT_EQ(Gameplay::GameSettings::LevelOrder, (std::vector<int>{0, 3, 1}));
+    EXPECT_EQ(Gameplay::GameSettings::LevelOrder, RemoteLevelOrder());
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "corrupt")) << "every key was read";
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "SceneLoader Finished!!!"));
     EXPECT_NE(engine::Object::FindObjectOfType<veko::Veko>(), nullptr) << "the SDK was started";

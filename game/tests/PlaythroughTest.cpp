@@ -11,6 +11,7 @@
 #include "game/mechanics/Sponge.h"
 #include "game/mechanics/SpongeController.h"
 #include "game/mechanics/Squeezer.h"
+#include "game/skins/SkinContent.h"
 #include "game/tests/PlaythroughTestSupport.h"
 #include "game/ui/BandsPanel.h"
 #include "game/ui/ResultsPanel.h"
@@ -237,7 +238,9 @@ TEST_F(Playthrough, AccuracyOf71PassesAnd70Fails) {
 }
 
 TEST_F(Playthrough, TheLevelOrderWrapsRoundAfterItsLastLevel) {
-    const std::vector<int> order = GameSettings::DefaultLevelOrder();
+    // The scene plays the default order with the skins' trial levels in it.
+    std::vector<int> order = GameSettings::DefaultLevelOrder();
+    ASSERT_TRUE(LevelsManager::InsertTrialLevels(order, SkinContent::kSkinCount));
     const int last = static_cast<int>(order.size()) - 1;
     Start(last);
     EXPECT_EQ(LevelsManager::CurrentLevelID(), order.back());
