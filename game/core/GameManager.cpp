@@ -14,6 +14,8 @@ void GameManager::Awake() {
     console.Trigger().SetEnabled(true);
     console.Options().Add(DebugOptions::Current());  // once per process: a second add changes nothing
     Gameplay::MechanicsFeedback::Install(&Gameplay::GameFeedback::Instance());
+    AdsController = std::make_unique<Gameplay::AdsController>();
+    analyticsController_ = std::make_unique<Gameplay::AnalyticsController>(*AdsController);
 }
 
 void GameManager::OnEnable() {
@@ -24,6 +26,8 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::OnDestroy() {
+    analyticsController_.reset();  // it listens to the ads controller
+    AdsController.reset();
     // Only our own: a test may have put its recorder in since.
     if (&Gameplay::MechanicsFeedback::Current() == &Gameplay::GameFeedback::Instance())
         Gameplay::MechanicsFeedback::Install(nullptr);

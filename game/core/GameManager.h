@@ -10,12 +10,16 @@
 //              builder makes the root last
 //   no pause handling of its own
 //
-// Seam: the advertisement controller and then the analytics bridge (which receives it) are created here,
-// in that order, once the SDK issue brings them; their level-event handlers then run ads first.
+//   AdsController / Analytics()   the game's advertisement pacing and its analytics bridge, made in that
+//              order when the root is created (so the ads' level-event handlers run first) and gone with it
 // Scene data: gameplayController (the scene's GameplayController::Instance when not wired). Main thread only.
+
+#include <memory>
 
 #include "engine/core/Ref.h"
 #include "foundation/singletons/SceneSingleton.h"
+#include "game/services/AdsController.h"
+#include "game/services/AnalyticsController.h"
 
 namespace Gameplay {
 class GameplayController;
@@ -26,8 +30,14 @@ public:
     static constexpr int kTargetFrameRate = 60;
 
     engine::Ref<Gameplay::GameplayController> gameplayController;
+    std::unique_ptr<Gameplay::AdsController> AdsController;
+
+    Gameplay::AnalyticsController* Analytics() const { return analyticsController_.get(); }
 
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+
+private:
+    std::unique_ptr<Gameplay::AnalyticsController> analyticsController_;
 };

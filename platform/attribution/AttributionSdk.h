@@ -5,12 +5,14 @@
 //
 //   Start(config)                  records the configuration; the SDK runs from then on
 //   Attribution()                  the current attribution record, nothing before the first one
+//   TrackEvent(event)              records an event (its token and text callback parameters, in order)
 // The platform side (tests, the desktop build):
 //   ReportSessionSuccess(result) / ReportSessionFailure / ReportEventSuccess / ReportEventFailure
 //                                  calls that callback of the last started configuration, with the result
 //                                  or without one (nullopt); false when not started or no callback is set
 //   ChangeAttribution(record)      stores the record and calls the attribution-changed callback
 //   Starts()                       every configuration started, in order
+//   TrackedEvents()                every event tracked, in order
 //   kTemplateName, RegisterTemplate(registry)   the SDK's own template; its instance bears the template's
 //   name,
 //                                  which the configuration's callbacks name as their delivering object
@@ -20,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/TemplateRegistry.h"
@@ -38,6 +41,16 @@ struct ResultRecord {
     std::string timestamp;
     std::string adid;
     std::string eventToken;  // event results only
+};
+
+// An event to track: its token and its text callback parameters in the order they were added.
+struct AttributionEvent {
+    std::string eventToken;
+    std::vector<std::pair<std::string, std::string>> callbackParameters;
+
+    void AddCallbackParameter(std::string key, std::string value) {
+        callbackParameters.emplace_back(std::move(key), std::move(value));
+    }
 };
 
 struct AttributionRecord {
@@ -84,6 +97,7 @@ public:
 
     void Start(AttributionConfig config) { starts_.push_back(std::move(config)); }
     const std::optional<AttributionRecord>& Attribution() const { return attribution_; }
+    void TrackEvent(AttributionEvent event) { tracked_.push_back(std::move(event)); }
 
     bool ReportSessionSuccess(const std::optional<ResultRecord>& result);
     bool ReportSessionFailure(const std::optional<ResultRecord>& result);
@@ -93,12 +107,14 @@ public:
 
     bool Started() const { return !starts_.empty(); }
     const std::vector<AttributionConfig>& Starts() const { return starts_; }
+    const std::vector<AttributionEvent>& TrackedEvents() const { return tracked_; }
 
 private:
     bool Report(CallbackRegistration AttributionConfig::*which, const std::optional<ResultRecord>& result);
 
     std::vector<AttributionConfig> starts_;
     std::optional<AttributionRecord> attribution_;
+    std::vector<AttributionEvent> tracked_;
 };
 
 }  // namespace platform::attribution

@@ -4,6 +4,7 @@
 #include "engine/text/NumberText.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "sdk/core/Settings.h"
+#include "sdk/core/Version.h"
 
 namespace veko {
 
@@ -38,6 +39,18 @@ std::string DeviceDataUtil::OsVersion() {
     // One split per blank, empty words kept: the last word is what follows the last blank.
     const auto blank = system.rfind(' ');
     return "Android " + (blank == std::string::npos ? system : system.substr(blank + 1));
+}
+
+std::string DeviceDataUtil::OperatingSystem() {
+    return engine::Device::Facts().operatingSystem;
+}
+
+std::string DeviceDataUtil::KeltraVersion() {
+    return engine::Device::Facts().engineVersion;
+}
+
+std::string DeviceDataUtil::SDKVersion() {
+    return Version::Number;
 }
 
 }  // namespace veko

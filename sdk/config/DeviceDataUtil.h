@@ -1,13 +1,16 @@
 #pragma once
-// Facts about the application and the device that the game-config requests carry.
+// Facts about the application and the device that the game-config requests and the analytics records carry.
 //
-//   BundleId()     the application identifier
-//   Platform()     "android"
-//   BuildNumber()  the package's version code as decimal text, through the platform class bridge
-//   AppVersion()   the application version text
-//   DeviceId()     the engine's unique device id
-//   GameId()       the settings asset's NUBOGameId
-//   OsVersion()    "Android " + the last blank-separated word of the operating-system text
+//   OperatingSystem()  the engine's operating-system text
+//   BundleId()         the application identifier
+//   Platform()         "android"
+//   BuildNumber()      the package's version code as decimal text, through the platform class bridge
+//   AppVersion()       the application version text
+//   DeviceId()         the engine's unique device id
+//   GameId()           the settings asset's NUBOGameId
+//   KeltraVersion()    the engine's version text
+//   SDKVersion()       Version::Number
+//   OsVersion()        "Android " + the last blank-separated word of the operating-system text
 //
 // BuildNumber lets the bridge's failure through: a request that cannot be built is not sent.
 // Main thread.
@@ -25,6 +28,9 @@ public:
     static std::string DeviceId();
     static std::string GameId();
     static std::string OsVersion();
+    static std::string OperatingSystem();
+    static std::string KeltraVersion();
+    static std::string SDKVersion();
 };
 
 }  // namespace veko

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "platform/attribution/AttributionSdk.h"
+#include "sdk/analytics/VekoAnalytics.h"
 #include "sdk/core/Veko.h"
 
 namespace veko {
@@ -16,8 +17,11 @@ using platform::attribution::AttributionSdk;
 
 void RegisterMissingTemplates(engine::TemplateRegistry& templates) {
     if (!templates.Has(AutoInitialize::kMainTemplate)) {
-        templates.Register(std::string(AutoInitialize::kMainTemplate),
-                           [](engine::GameObject& root) { root.AddComponent<Veko>(); });
+        templates.Register(std::string(AutoInitialize::kMainTemplate), [](engine::GameObject& root) {
+            // The facade first: the analytics start reads the config client it sets up.
+            root.AddComponent<Veko>();
+            root.AddComponent<VekoAnalytics>();
+        });
     }
     if (!templates.Has(AttributionSdk::kTemplateName)) {
         AttributionSdk::RegisterTemplate(templates);

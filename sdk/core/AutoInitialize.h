@@ -3,8 +3,9 @@
 //
 //   AutoInitialize::OnLoadBeforeScene()   creates the debug console (engine/console), then
 //                                         instantiates, one after another, the five SDK templates of the
-//                                         current world: main (it carries the facade, whose creation step
-//                                         runs before the next template), rate-us, consent canvas, banner
+//                                         current world: main (it carries the facade and then the analytics
+//                                         facade, whose creation steps run in that order before the next
+//                                         template), rate-us, consent canvas, banner
 //                                         background, attribution SDK. The attribution SDK's instance is
 //                                         named exactly after its template.
 //

@@ -12,13 +12,15 @@
 //   GetFreeDiskspace / GetTotalDiskspace -1.0; HasUserAllowedPushNotifications false;
 //   RequestAuthorizationTracking(callback) calls back at once with NOT_DETERMINED;
 //   GetAuthorizationTrackingStatus NOT_DETERMINED; IsIos14 / IsIos145 false; GetIDFA ""; IsiOSDarkMode true;
-//   the native prompts, the in-app browser, the app store, the tracking settings and UpdateConversionValue do
-//   nothing.
+//   the native prompts, the in-app browser, the app store and the tracking settings do nothing;
+//   UpdateConversionValue changes nothing either and is only recorded by its stand-in
+//   (platform/conversion/ConversionValueUpdater.h).
 // Nothing here logs or throws. Main thread (the bridge calls); the fixed answers from any thread.
 
 #include <functional>
 #include <string>
 
+#include "platform/conversion/ConversionValueUpdater.h"
 #include "sdk/core/TrackingAuthorizationStatus.h"
 
 namespace veko {
@@ -54,7 +56,9 @@ public:
                                                 const std::string& /*yesButtonText*/,
                                                 const std::string& /*noButtonText*/) {}
     static void LaunchInAppBrowser(const std::string& /*url*/) {}
-    static void UpdateConversionValue(int /*value*/) {}
+    static void UpdateConversionValue(int value) {
+        platform::conversion::ConversionValueUpdater::Current().Update(value);
+    }
     static void LaunchAppStore(const std::string& /*id*/) {}
     static void SetSocialNetworkAdvertiserTracking(bool /*enabled*/) {}
 };

@@ -13,6 +13,8 @@
 #include "engine/device/Device.h"
 #include "engine/text/NumberText.h"
 #include "platform/adid/AdvertisingIdService.h"
+#include "sdk/ads/AdsLinks.h"
+#include "sdk/ads/VekoAds.h"
 #include "sdk/config/GlobalConfigKeys.h"
 #include "sdk/core/Constants.h"
 #include "sdk/core/CoroutineRunner.h"
@@ -145,6 +147,11 @@ void Veko::Awake() {
         }
     });
 
+    // The advertisements send the post-install report once the mediation SDK is ready.
+    if (!AdsLinks::Get().postInit) {
+        AdsLinks::Get().postInit = [] { VekoGameConfig::Instance().PostInit(); };
+    }
+
     StartRoutine(InternetConnectionRoutine());
     StartRoutine(GameDataCoroutine());
     reviewFlow_.SetHost(this);
@@ -258,6 +265,8 @@ void Veko::InitAds(MediationMode mode) {
     Log::Info("<--", "InitAds");
     if (Links().initAds) {
         Links().initAds(mode);
+    } else {
+        VekoAds::Instance().Init(mode);
     }
 }
 

@@ -32,7 +32,8 @@
 //
 // Links(): where the parts of the SDK that the facade calls into plug themselves in (consent flow,
 // advertisements, analytics, opt-in, post-install report). An empty link is skipped, except the
-// consent step, which without a consent flow completes at once as not applicable.
+// consent step, which without a consent flow completes at once as not applicable, and the advertisements'
+// start, which without a link of its own is the SDK's VekoAds::Init (sdk/ads/VekoAds.h).
 // Main thread.
 
 #include <cstdint>
@@ -49,8 +50,8 @@
 
 namespace veko {
 
-// How the advertisements are mediated; the only mode is the first.
-enum class MediationMode : std::int32_t { MoPub = 0 };
+// How the advertisements are mediated; the facade always passes the first, and only it has ad wrappers.
+enum class MediationMode : std::int32_t { MoPub = 0, Admob = 1 };
 
 // The consent step's outcome.
 struct SessionConsentResult {
@@ -100,6 +101,8 @@ public:
     static void ToggleDebugConsole(bool t);
 
     bool IsAttFlowCompleted() const { return isAttFlowCompleted_; }
+    // The advertisements mark the flow complete once the mediation SDK is ready.
+    void SetIsAttFlowCompleted(bool completed) { isAttFlowCompleted_ = completed; }
     engine::Event<> OnAttFlowCompleted;
     engine::Event<> OnSDKInitComplete;
     static engine::Event<>& OnApplicationWillEnterForeground();

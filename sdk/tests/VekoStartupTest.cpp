@@ -311,6 +311,8 @@ TEST_F(VekoStartupTest, QuitCancelsTheFetchInFlightWithoutWaitingForIt) {
 TEST_F(VekoStartupTest, NativeMessagesAndTheCallsOfferedToTheGame) {
     veko::Log::SetLogLevel(LogLevel::Debug);
     std::vector<std::string> calls;
+    Veko& veko = Start();
+    // After the start, which links the analytics facade in.
     Veko::Links().analyticsInitialized = [] { return true; };
     Veko::Links().handleApplicationOnBackground = [&](bool background) {
         calls.push_back(background ? "background" : "foreground");
@@ -319,7 +321,6 @@ TEST_F(VekoStartupTest, NativeMessagesAndTheCallsOfferedToTheGame) {
     Veko::Links().logLineItemEvent = [&](const std::string&, bool) { calls.push_back("line item"); };
     Veko::Links().optinLevelLose = [&](int level) { calls.push_back("lose " + std::to_string(level)); };
     Veko::Links().initAds = [&](veko::MediationMode) { calls.push_back("ads"); };
-    Veko& veko = Start();
     int didEnterBackground = 0;
     const engine::EventToken token =
         Veko::OnApplicationDidEnterBackground().Subscribe([&] { ++didEnterBackground; });
