@@ -13,6 +13,8 @@
 #include "game/level/LevelDataLoader.h"
 #include "game/skins/SkinContent.h"
 #include "platform/appservices/AppServices.h"
+#include "sdk/ads/VekoAds.h"
+#include "sdk/analytics/VekoAnalytics.h"
 #include "sdk/core/Veko.h"
 
 namespace Core {
@@ -34,6 +36,13 @@ int LevelCount() {
 void SceneLoader::Awake() {
     engine::Object::KeepAcrossSceneLoads(&GetGameObject());
     shouldFetchRemote_ = true;
+}
+
+void SceneLoader::OnEnable() {
+    // The loader lives for the run, so the subscription does too: the banner the SDK asks for while the
+    // game plays is shown from here.
+    veko::VekoAds::Instance().AdsRequested.Subscribe(
+        [] { veko::VekoAds::Instance().ShowBanner([](float /*bannerHeight*/) {}); });
 }
 
 void SceneLoader::Start() {
@@ -94,9 +103,10 @@ void SceneLoader::ChangeScene() {
         auto& remote = AppServices::Current().Remote();
         Gameplay::GameSettings::ReadRemoteConfig(
             [&remote](std::string_view key) { return remote.GetValue(key); },
-            // The analytics facade takes the corrupt-data event once it exists; until then the error lines
-            // that the reading writes are the report.
-            [](const std::string& /*eventName*/) {},
+            [](const std::string& eventName) {
+                if (veko::VekoAnalytics* analytics = veko::VekoAnalytics::Instance())
+                    analytics->LogGenericEvent(eventName);
+            },
             {.levelCount = LevelCount(), .skinCount = SkinContent::kSkinCount});
     }
     engine::Logger::Log("SceneLoader Finished!!!");

@@ -15,8 +15,10 @@
 //                 reporting included), "SceneLoader Finished!!!", Veko::Init, the loading bar is full 1.2 s
 //                 later and the game scene loads 1.5 s later (game time)
 //
-// The ready flags are atomic: an answer may arrive from another thread. The banner the SDK asks for while
-// the game runs is shown through this loader's subscription once the advertisement facade exists (seam).
+//   enabled       subscribes to VekoAds::AdsRequested, for the run: each raise shows the banner
+//
+// The ready flags are atomic: an answer may arrive from another thread. The corrupt-remote-data event of
+// the settings' reading goes to the analytics facade.
 
 #include <atomic>
 #include <string_view>
@@ -33,6 +35,7 @@ public:
     static constexpr float kGameSceneAfterSeconds = 1.5f;
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 

@@ -40,12 +40,17 @@ void AdsController::OnLevelSuccessful() {
     CoroutineManager::DoAfterGivenTime(kFirstWaitSeconds, [this, alive] {
         if (alive.expired() || TakeSkip())
             return;
-        CoroutineManager::DoAfterGivenTime(GameSettings::AdDelayOnLevelEnd, [this, alive] {
+        auto show = [this, alive] {
             Ads().ShowInterstitial([this, alive] {
                 if (!alive.expired())
                     OnInterShowedSuccessfully.Raise();
             });
-        });
+        };
+        // A delayed action waits at least a frame; no delay means now.
+        if (GameSettings::AdDelayOnLevelEnd > 0.0f)
+            CoroutineManager::DoAfterGivenTime(GameSettings::AdDelayOnLevelEnd, std::move(show));
+        else
+            show();
     });
 }
 

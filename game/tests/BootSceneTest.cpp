@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "engine/device/Device.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/SceneLoader.h"
 #include "game/boot/SplashScreenView.h"
@@ -17,6 +18,8 @@
 #include "game/tests/GameTestSupport.h"
 #include "platform/appservices/AppServices.h"
 #include "platform/social/SocialSdk.h"
+#include "sdk/ads/VekoAds.h"
+#include "sdk/analytics/transport/VekoGRPC.h"
 #include "sdk/core/Veko.h"
 
 namespace {
@@ -170,6 +173,29 @@ TEST_F(BootScene, AFetchThatDoesNotSucceedSaysWhyAndBootsWithTheDefaults) {
         Run(1.5);
         EXPECT_TRUE(InGame());
     }
+}
+
+// Corrupt remote settings are reported to the analytics facade (held by its transport while offline), and the
+// SDK's banner requests reach the banner through the loader for the rest of the run.
+TEST_F(BootScene, CorruptRemoteSettingsReachAnalyticsAndBannerRequestsReachTheBanner) {
+    engine::DeviceFacts offline = engine::Device::Facts();
+    offline.reachability = engine::NetworkReachability::NotReachable;
+    const engine::ScopedDeviceFacts facts(offline);
+    platform::appservices::ConfigValues remote = RemoteSettings();
+    remote["Level_Order"] = "[]";
+    Remote().SetServerValues(remote);
+    const std::size_t listeners = veko::VekoAds::Instance().AdsRequested.SubscriberCount();
+    Boot();
+    UntilChange();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "ERROR - remote config data is corrupt"));
+    const auto& held = veko::VekoGRPC::Instance()->FailedEvents();
+    EXPECT_TRUE(std::any_of(held.begin(), held.end(), [](const veko::EventPtr& event) {
+        return event->EventType() == Gameplay::GameSettings::kCorruptRemoteDataEvent;
+    }));
+    EXPECT_EQ(veko::VekoAds::Instance().AdsRequested.SubscriberCount(), listeners + 1);
+    Run(1.5);
+    EXPECT_TRUE(InGame());
+    EXPECT_EQ(veko::VekoAds::Instance().AdsRequested.SubscriberCount(), listeners + 1) << "kept in the game";
 }
 
 TEST_F(BootScene, AFetchThatNeverEndsIsCutOffAfterEightSecondsAndALateAnswerIsIgnored) {

@@ -164,14 +164,18 @@ TEST_F(AnalyticsTransportSendTest, SingleAndBatchSendsCountTowardOneBreaker) {
     ASSERT_TRUE(AwaitRetryWaits(2));
     EXPECT_EQ(Transport().BreakerState(), CircuitState::Closed);  // two failures so far
 
-    policyClock->Advance(3s);  // the third failure, of either send, opens it
-    ASSERT_TRUE(tracker.AwaitCalls(4));
+    // The third failure, of either send, opens it; the other's retry reaches the tracker only when it
+    // passed the breaker before that failure was counted.
+    policyClock->Advance(3s);
+    ASSERT_TRUE(tracker.AwaitCalls(3));
     ASSERT_TRUE(AwaitRetryWaits(2));
     EXPECT_EQ(Transport().BreakerState(), CircuitState::Open);
+    const int calls = tracker.Calls();
+    EXPECT_TRUE(calls == 3 || calls == 4) << calls;
 
     policyClock->Advance(3s);  // both refused while open
     ASSERT_TRUE(AwaitRetryWaits(2));
-    EXPECT_EQ(tracker.Calls(), 4);
+    EXPECT_EQ(tracker.Calls(), calls);
     const std::string refused = "] RPC: Exception: The circuit is open; the call was not made.";
     ASSERT_EQ(WarningsOf("SendAsync").size(), 3u);
     ASSERT_EQ(WarningsOf("SendAllAsync").size(), 3u);

@@ -16,10 +16,6 @@ RpcError::RpcError(grpc::Status status)
 struct TrackerConnection::Call {
     grpc::ClientContext context;
     analyticspb::EventResponse answer;
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    grpc::Status status;
 };
 
 TrackerConnection::~TrackerConnection() {
@@ -100,8 +96,8 @@ const char* TrackerConnection::StateName(ChannelState state) {
     return "Shutdown";
 }
 
-template <typename Request, typename Start>
-void TrackerConnection::Run(const Request& request, Deadline deadline, Start start) {
+template <typename Request, typename Invoke>
+void TrackerConnection::Run(const Request& request, Deadline deadline, Invoke invoke) {
     auto call = std::make_shared<Call>();
     call->context.set_deadline(std::chrono::system_clock::now() + deadline);
     std::shared_ptr<analyticspb::Tracker::Stub> client;
@@ -114,19 +110,10 @@ void TrackerConnection::Run(const Request& request, Deadline deadline, Start sta
         client = client_;
         live_.insert(call);
     }
-    // A Shutdown between the insert and this start still ends the call: a context cancelled before its
-    // call starts cancels the call as it starts.
-    start(*client, call->context, request, call->answer, [call](grpc::Status status) {
-        const std::lock_guard lock(call->mutex);
-        call->status = std::move(status);
-        call->finished = true;
-        call->done.notify_all();
-    });
-    {
-        std::unique_lock lock(call->mutex);
-        call->done.wait(lock, [&] { return call->finished; });
-    }
-    grpc::Status status = call->status;
+    // A blocking call on this worker: when it returns, gRPC is done with the call, so a Shutdown that waits
+    // for it may let the channel go at once. A Shutdown before the call starts still ends it: a context
+    // cancelled before its call starts cancels the call as it starts.
+    grpc::Status status = invoke(*client, call->context, request, call->answer);
     {
         const std::lock_guard lock(mutex_);
         live_.erase(call);
@@ -139,19 +126,15 @@ void TrackerConnection::Run(const Request& request, Deadline deadline, Start sta
 void TrackerConnection::Track(const analyticspb::Event& event, Deadline deadline) {
     Run(event, deadline,
         [](analyticspb::Tracker::Stub& client, grpc::ClientContext& context,
-           const analyticspb::Event& request, analyticspb::EventResponse& answer,
-           std::function<void(grpc::Status)> done) {
-            client.async()->Track(&context, &request, &answer, std::move(done));
-        });
+           const analyticspb::Event& request,
+           analyticspb::EventResponse& answer) { return client.Track(&context, request, &answer); });
 }
 
 void TrackerConnection::TrackAll(const analyticspb::Events& events, Deadline deadline) {
     Run(events, deadline,
         [](analyticspb::Tracker::Stub& client, grpc::ClientContext& context,
-           const analyticspb::Events& request, analyticspb::EventResponse& answer,
-           std::function<void(grpc::Status)> done) {
-            client.async()->TrackAll(&context, &request, &answer, std::move(done));
-        });
+           const analyticspb::Events& request,
+           analyticspb::EventResponse& answer) { return client.TrackAll(&context, request, &answer); });
 }
 
 void TrackerConnection::Shutdown() {
@@ -161,7 +144,7 @@ void TrackerConnection::Shutdown() {
         closed_ = true;
         live = live_;
     }
-    // Unlocked: gRPC may run a cancelled call's completion inside TryCancel, on this thread.
+    // Unlocked: a cancelled call's worker takes the lock to leave live_.
     for (const auto& call : live)
         call->context.TryCancel();
     std::unique_lock lock(mutex_);

@@ -12,8 +12,8 @@
 //                            waits until gRPC has handed each call back, then lets the channel go
 //   InFlightCount()          calls started and not yet handed back
 //
-// Each call's state is shared by its worker and its gRPC completion, so nothing gRPC still touches is ever
-// freed under it. Thread-safe.
+// Calls are blocking calls on their workers: once one returns gRPC no longer touches it, so Shutdown can let
+// the channel go right after the last one. Thread-safe.
 
 #include <grpcpp/support/status.h>
 
@@ -74,8 +74,8 @@ public:
 
 private:
     struct Call;
-    template <typename Request, typename Start>
-    void Run(const Request& request, Deadline deadline, Start start);
+    template <typename Request, typename Invoke>
+    void Run(const Request& request, Deadline deadline, Invoke invoke);
 
     mutable std::mutex mutex_;
     std::condition_variable settled_;
