@@ -2,16 +2,23 @@
 
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
 #include "engine/uifx/Shine.h"
+#include "foundation/ui/UiLoopAnimation.h"
+#include "game/skins/panels/PanelSprites.h"
 #include "game/ui/HudSprites.h"
 #include "game/ui/LevelCompleteArea.h"
 #include "game/ui/LevelFailArea.h"
+#include "game/ui/ToggleController.h"
 #include "game/ui/TutorialCanvas.h"
 #include "game/ui/UiLayout.h"
+#include "sdk/core/Endpoints.h"
 
 namespace Gameplay {
 
@@ -41,9 +48,20 @@ engine::Button* RoundButton(const char* name, RectTransform& parent, AnchorPrese
 
 // ---- the level's HUD ----
 
-void BuildIngameContent(GameHud& hud, RectTransform& root) {
+engine::Button* IconButton(const char* name, RectTransform& parent, AnchorPreset anchor, Vector2 position,
+                           std::shared_ptr<engine::Sprite> icon, engine::Image** background) {
+    RectTransform* rect = Element(name, parent, anchor, {150.0f, 150.0f}, position);
+    engine::Image* disc = AddImage(*rect, UI::HudSprites::Disc(), kCardColor);
+    if (background != nullptr)
+        *background = disc;
+    AddImage(*Element("Icon", *rect, AnchorPreset::MiddleCenter, {92.0f, 92.0f}), std::move(icon), kInk,
+             false);
+    return rect->GetGameObject().AddComponent<engine::Button>();
+}
+
+RectTransform* BuildIngameContent(GameHud& hud, RectTransform& root) {
     RectTransform* content = Fill("Ingame Content", root);
-    content->GetGameObject().AddComponent<engine::CanvasGroup>();
+    auto* group = content->GetGameObject().AddComponent<engine::CanvasGroup>();
     hud.rootPanel = content->GetGameObject().AddComponent<UI::RootPanel>();
     hud.rootPanel->SetOpenAtStart(true);
 
@@ -76,6 +94,124 @@ void BuildIngameContent(GameHud& hud, RectTransform& root) {
     hud.undoButton = RoundButton("Undo Button", *content, AnchorPreset::BottomLeft, {150.0f, 170.0f}, "撤销");
     hud.restartButton =
         RoundButton("Restart Button", *content, AnchorPreset::BottomRight, {-150.0f, 170.0f}, "重来");
+
+    auto* shapePanel = shape->GetGameObject().AddComponent<UI::TargetShapePanel>();
+    shapePanel->targetShape = hud.targetShape;
+    hud.targetShapePanel = shapePanel;
+
+    engine::Image* settingsIcon = nullptr;
+    hud.settingsButton = IconButton("Settings Button", *content, AnchorPreset::TopLeft, {110.0f, -140.0f},
+                                    SkinPanels::PanelSprites::Gear(), &settingsIcon);
+
+    // The hint button waits beyond the right edge while no video is ready.
+    constexpr float kHintActiveX = -110.0f;
+    constexpr float kHintPassiveX = 140.0f;
+    engine::Image* hintBg = nullptr;
+    engine::Button* hint = IconButton("Hint Button", *content, AnchorPreset::MiddleRight,
+                                      {kHintPassiveX, 420.0f}, SkinPanels::PanelSprites::Bulb(), &hintBg);
+    auto* pulse = hint->GetGameObject().AddComponent<HolmGames::UI::UiLoopAnimation>();
+    pulse->Stop();
+    auto* hintButton = hint->GetGameObject().AddComponent<UI::HintButton>();
+    hintButton->panel = hint->GetGameObject().GetComponent<RectTransform>();
+    hintButton->loopAnimation = pulse;
+    hintButton->activeXPos = kHintActiveX;
+    hintButton->passiveXPos = kHintPassiveX;
+    const engine::Ref<UI::HintButton> hintRef(hintButton);
+    hint->OnClick.Subscribe([hintRef] {
+        if (UI::HintButton* h = hintRef.Get())
+            h->OnHintButtonPressed();
+    });
+    hud.hintButton = hintButton;
+
+    auto* ingame = content->GetGameObject().AddComponent<UI::IngameContent>();
+    ingame->group = group;
+    ingame->settingsIcon = settingsIcon;
+    ingame->undoIcon = hud.undoButton->GetGameObject().GetComponent<engine::Image>();
+    ingame->hintIconBg = hintBg;
+    ingame->bandIconBg = counter->GetGameObject().GetComponent<engine::Image>();
+    hud.ingameContent = ingame;
+    return content;
+}
+
+// ---- the settings screen ----
+
+const std::shared_ptr<engine::AnimatorController>& SwitchStates() {
+    static const auto states = [] {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->AddState("Off", 1.0f)
+            .AnimateLocalPosition("Knob", engine::Vector3Curve::Constant({-42.0f, 0, 0}));
+        controller->AddState("On", 1.0f)
+            .AnimateLocalPosition("Knob", engine::Vector3Curve::Constant({42.0f, 0, 0}));
+        return controller;
+    }();
+    return states;
+}
+
+engine::Toggle* Switch(const char* label, RectTransform& card, float y) {
+    AddText(*Element(label, card, AnchorPreset::MiddleLeft, {300.0f, 100.0f}, {220.0f, y}), label, 60.0f,
+            kInk);
+    RectTransform* track = Element("Switch", card, AnchorPreset::MiddleRight, {180.0f, 90.0f}, {-200.0f, y});
+    engine::Image* trackImage = AddImage(*track, SkinPanels::PanelSprites::Pill(), Color{0.8f, 0.81f, 0.85f});
+    AddImage(*Element("Knob", *track, AnchorPreset::MiddleCenter, {76.0f, 76.0f}, {-42.0f, 0.0f}),
+             UI::HudSprites::Disc(), Color::White(), false);
+    auto* toggle = track->GetGameObject().AddComponent<engine::Toggle>();
+    auto* animator = track->GetGameObject().AddComponent<engine::Animator>();
+    animator->SetController(SwitchStates());
+    auto* look = track->GetGameObject().AddComponent<ToggleController>();
+    look->sbjAnimator = animator;
+    const engine::Ref<ToggleController> lookRef(look);
+    toggle->OnValueChanged.Subscribe([lookRef](bool on) {
+        if (ToggleController* l = lookRef.Get())
+            l->SetValue(on);
+    });
+    const engine::Ref<engine::Image> trackRef(trackImage);
+    look->OnValueChanged.Subscribe([trackRef](bool on) {
+        if (engine::Image* t = trackRef.Get())
+            t->SetColor(on ? kAccent : Color{0.8f, 0.81f, 0.85f});
+    });
+    return toggle;
+}
+
+void BuildSettings(GameHud& hud, RectTransform& root) {
+    RectTransform* rect = Fill("Settings Screen", root);
+    rect->GetGameObject().AddComponent<engine::CanvasGroup>();
+    AddImage(*Fill("Dim", *rect), nullptr, Color{0.08f, 0.09f, 0.13f, 0.6f});
+    RectTransform* card = Element("Card", *rect, AnchorPreset::MiddleCenter, {820.0f, 820.0f});
+    AddImage(*card, UI::HudSprites::Card(), kCardColor);
+    AddText(*Element("Title", *card, AnchorPreset::TopCenter, {600.0f, 120.0f}, {0.0f, -100.0f}), "设置",
+            80.0f, kInk);
+    auto* screen = rect->GetGameObject().AddComponent<UI::SettingsScreen>();
+    screen->_soundToggle = Switch("音效", *card, 130.0f);
+    screen->_vibrationToggle = Switch("振动", *card, -30.0f);
+    const engine::Ref<UI::SettingsScreen> ref(screen);
+    screen->_soundToggle->OnValueChanged.Subscribe([ref](bool on) {
+        if (UI::SettingsScreen* s = ref.Get())
+            s->OnSoundToggleValueChanged(on);
+    });
+    screen->_vibrationToggle->OnValueChanged.Subscribe([ref](bool on) {
+        if (UI::SettingsScreen* s = ref.Get())
+            s->OnVibrationToggleValueChanged(on);
+    });
+    RectTransform* privacy =
+        Element("Privacy Button", *card, AnchorPreset::MiddleCenter, {520.0f, 110.0f}, {0.0f, -230.0f});
+    AddImage(*privacy, SkinPanels::PanelSprites::Pill(), Color{0.9f, 0.91f, 0.94f});
+    AddText(*Fill("Label", *privacy), "隐私政策", 50.0f, kInk);
+    privacy->GetGameObject().AddComponent<engine::Button>()->OnClick.Subscribe([ref] {
+        if (UI::SettingsScreen* s = ref.Get())
+            s->OnPrivacyPolicyButtonClicked();
+    });
+    RectTransform* close =
+        Element("Close Button", *card, AnchorPreset::TopRight, {110.0f, 110.0f}, {-40.0f, -40.0f});
+    AddImage(*close, UI::HudSprites::Disc(), Color{0.9f, 0.91f, 0.94f});
+    AddText(*Fill("Label", *close), "×", 80.0f, kInk);
+    close->GetGameObject().AddComponent<engine::Button>()->OnClick.Subscribe([ref] {
+        if (UI::SettingsScreen* s = ref.Get())
+            s->OnCloseButtonClicked();
+    });
+    const std::string& site = veko::Endpoints::Instance().PrivacySite;
+    if (!site.empty())
+        screen->privacyPolicyUrl = site + "/privacy";
+    hud.settingsScreen = screen;
 }
 
 void BuildResults(GameHud& hud, RectTransform& root) {
@@ -156,6 +292,7 @@ void BuildTutorial(engine::GameObject& root) {
 
 void GameHud::RegisterTemplates(engine::TemplateRegistry& registry) {
     registry.Register(std::string(kTutorialTemplate), BuildTutorial);
+    SkinPanels::SkinPanelsLayout::RegisterTemplates(registry);
 }
 
 GameHud GameHud::Build() {
@@ -163,8 +300,17 @@ GameHud GameHud::Build() {
     hud.canvas = MakeCanvas("HUD");
     hud.panels = hud.canvas->GetGameObject().AddComponent<engine::panels::PanelManager>();
     RectTransform& root = hud.canvas->GetRectTransform();
-    BuildIngameContent(hud, root);
+    RectTransform* content = BuildIngameContent(hud, root);
+    hud.skins = SkinPanels::SkinPanelsLayout::BuildPanels(root, *hud.panels);
+    hud.shopButton = SkinPanels::SkinPanelsLayout::BuildShopButton(*content, AnchorPreset::TopRight,
+                                                                   {-110.0f, -140.0f}, hud.skins.offer);
+    hud.ingameContent->skinShopIcon = hud.shopButton->GetGameObject().GetComponent<engine::Image>();
+    // The skin shown before the HUD was made colours it now.
+    hud.ingameContent->OnSkinChange(nullptr);
     BuildResults(hud, root);
+    BuildSettings(hud, root);
+    // The cover of the change to Trial lies over everything.
+    hud.skins.toTrialPanel->GetTransform().SetAsLastSibling();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     return hud;
 }
@@ -178,6 +324,10 @@ void GameHud::WireButtons(const GameHud& hud, UI::UIController& hub) {
     hud.restartButton->OnClick.Subscribe([ref] {
         if (UI::UIController* h = ref.Get())
             h->OnRestartButtonPressed();
+    });
+    hud.settingsButton->OnClick.Subscribe([ref] {
+        if (UI::UIController* h = ref.Get())
+            h->OnSettingsButtonPressed();
     });
 }
 

@@ -32,7 +32,10 @@
 #include "game/skins/EnvironSkinObjectChangeController.h"
 #include "game/skins/GlobalSkinsProcessor.h"
 #include "game/skins/SkinContent.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/UIController.h"
+#include "sdk/ads/RewardedAd.h"
+#include "sdk/ads/VekoAds.h"
 
 namespace Gameplay {
 
@@ -94,8 +97,27 @@ engine::Camera* MakeCamera(const char* name, const MechanicsCatalogue& catalogue
     return camera;
 }
 
+// The panels' rewarded videos: the SDK's ads facade, and the game's ads controller for the hint.
+void WireRewardedVideos() {
+    RewardedVideo::Source source;
+    source.isLoaded = [] { return veko::VekoAds::Instance().IsRewardedLoaded(false); };
+    source.show = [](RewardedVideo::Completion done, const std::string& placement) {
+        veko::VekoAds::Instance().ShowRewardedVideo(std::move(done), placement);
+    };
+    source.showThroughGame = [](RewardedVideo::Completion done, const std::string& placement) {
+        GameManager* root = engine::Object::FindObjectOfType<GameManager>();
+        if (root != nullptr && root->AdsController)
+            root->AdsController->ShowRewardedVideo(std::move(done), placement);
+        else if (done)
+            done(false);
+    };
+    source.loaded = &veko::RewardedAd::OnRewardedLoaded();
+    RewardedVideo::Use(std::move(source));
+}
+
 void BuildGameScene(const SceneData& data) {
     const MechanicsCatalogue& catalogue = data.catalogue;
+    WireRewardedVideos();
     Make<HolmGames::CoroutineSystem::CoroutineManager>("Coroutine Manager");
 
     // The environment camera draws the table first; the gameplay camera draws the sponge and what lies on it.
@@ -195,6 +217,10 @@ void BuildGameScene(const SceneData& data) {
     hub->bandsPanel = hud.bandsPanel;
     hub->targetShapePanel = hud.targetShape;
     hub->tutorialCanvasTemplate = std::string(GameHud::kTutorialTemplate);
+    hub->settingsScreen = &hud.settingsScreen->GetGameObject();
+    hub->hintButton = hud.hintButton;
+    hud.hintButton->gameplayController = flow;
+    skins->toTrialPanel = &hud.skins.toTrialPanel->GetGameObject();
 
     Make<GameManager>("Game Manager")->gameplayController = flow;
 }

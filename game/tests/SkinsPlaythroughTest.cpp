@@ -8,6 +8,7 @@
 #include "game/skins/GenericSkinController.h"
 #include "game/skins/GlobalSkinsProcessor.h"
 #include "game/skins/SkinContent.h"
+#include "game/skins/panels/SkinPanelsLayout.h"
 #include "game/tests/PlaythroughTestSupport.h"
 
 namespace {
@@ -54,6 +55,10 @@ TEST_F(SkinsPlaythrough, TwoWinsBringTheFirstTrialWithItsSkinAndLevels) {
     Settle();
     events = {};
     WinAndWait();
+    // The cover fades in and the dissolve plays; the trial's skin and first level come at its end.
+    Step(static_cast<double>(SkinPanels::SkinPanelsLayout::kDissolveYield +
+                             SkinPanels::SkinPanelsLayout::kDissolveLength) +
+         0.1);
     EXPECT_EQ(Skins().CurrentStage(), Stage::Trial);
     EXPECT_EQ(Skins().CurrentSkinData()->Name(), "Cozy");
     EXPECT_EQ(Skins().SelectedSkinData()->Name(), "Wood");

@@ -46,6 +46,8 @@ void UIController::Initialize(int moveCount, const std::shared_ptr<engine::Sprit
     }
     if (BandsPanel* panel = bandsPanel.Get())
         panel->Initialize(moveCount);
+    if (HintButton* hint = hintButton.Get())
+        hint->Initialize();
 }
 
 void UIController::OnBandSpend() {

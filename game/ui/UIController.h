@@ -10,7 +10,8 @@
 //                                down arrow: GameplayController::ResetComponents; left arrow:
 //                                OnPreviousButtonPressed
 //   Initialize(moves, target, spongeIndex)   both level captions; the target picture on every target-shape
-//                                image; BandsPanel::Initialize(moves); the sponge index is not used
+//                                image; BandsPanel::Initialize(moves); HintButton::Initialize; the sponge
+//                                index is not used
 //   OnBandSpend()                BandsPanel::DecreaseBandAmount
 //   IncreaseBandAmount(n)        BandsPanel::IncreaseBandAmount(n)
 //   OnLevelSuccessful()          nothing
@@ -23,9 +24,8 @@
 //                                the index then names)
 //   OnSettingsButtonPressed()    the settings screen becomes active exactly when it was not active
 //
-// Seams for later issues: the hint button (its Initialize at every set-up) and the settings screen come with
-// the HUD panels; the first-session flag comes from the SDK (until it is given, no tutorial is shown); the
-// target-shape panels' images are wired here directly until their panels exist.
+// Seams: the first-session flag comes from the SDK (until it is given, no tutorial is shown). The target
+// pictures go straight to the target-shape images; their TargetShapePanels only animate them.
 // Scene data: the references below. Main thread only.
 
 #include <functional>
@@ -39,6 +39,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/ui/BandsPanel.h"
+#include "game/ui/HintButton.h"
 #include "game/ui/LevelTextArea.h"
 #include "game/ui/ResultsPanel.h"
 
@@ -62,6 +63,7 @@ public:
     engine::Ref<engine::Image> targetShapePanel_NoProgress;
     engine::Ref<engine::GameObject> settingsScreen;
     std::string tutorialCanvasTemplate;
+    engine::Ref<HintButton> hintButton;
 
     // Whether this run is the first session after installation (the SDK's flag); none: never.
     static void SetFirstSessionSource(std::function<bool()> source) { firstSession_ = std::move(source); }
