@@ -28,6 +28,8 @@
 #include "platform/appservices/AppServices.h"
 #include "sdk/core/AutoInitialize.h"
 #include "sdk/core/Settings.h"
+#include "sdk/ui/consent/GDPRUI.h"
+#include "sdk/ui/rateus/VekoReview.h"
 
 namespace app {
 
@@ -260,7 +262,9 @@ int GameApp::Run() {
     if (display_->window != nullptr)
         engine::AudioOutput::Open();
 
-    // The SDK starts before the first scene, as on a phone.
+    // The SDK starts before the first scene, as on a phone; its screens come as templates.
+    veko::VekoReview::RegisterTemplate(world.Templates());
+    veko::GDPRUI::RegisterTemplate(world.Templates());
     veko::AutoInitialize::OnLoadBeforeScene();
     Gameplay::RegisterBootScene(world);
     Gameplay::RegisterGameScene(world);

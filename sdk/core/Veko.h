@@ -121,6 +121,8 @@ public:
     void ShowRateUs(bool force = false);
 
     const StoreReviewFlow& ReviewFlow() const { return reviewFlow_; }
+    // The store's review flow with the prefetched handle, as a routine for any host (the rate-us prompt).
+    engine::Routine StartReview() { return reviewFlow_.StartReview(); }
 
     void Awake() override;
     void OnDestroy() override;
