@@ -25,7 +25,9 @@
 #include "engine/window/Window.h"
 #include "game/boot/BootScene.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/UIController.h"
 #include "platform/appservices/AppServices.h"
+#include "sdk/analytics/VekoAnalytics.h"
 #include "sdk/core/AutoInitialize.h"
 #include "sdk/core/Settings.h"
 #include "sdk/ui/consent/GDPRUI.h"
@@ -268,6 +270,11 @@ int GameApp::Run() {
     veko::AutoInitialize::OnLoadBeforeScene();
     Gameplay::RegisterBootScene(world);
     Gameplay::RegisterGameScene(world);
+    // The first session's tutorial follows the SDK's player record.
+    UI::UIController::SetFirstSessionSource([] {
+        const veko::VekoAnalytics* analytics = veko::VekoAnalytics::Instance();
+        return analytics != nullptr && analytics->IsFirstSession();
+    });
     world.Scenes().LoadScene(Gameplay::kBootSceneName);
     engine::Logger::Log(
         "bandsponge: " + std::string(line_.headless ? "headless" : "windowed") + ", " +

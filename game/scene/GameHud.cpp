@@ -259,8 +259,9 @@ void BuildTutorial(engine::GameObject& root) {
     auto* tutorial = root.AddComponent<UI::TutorialCanvas>();
     tutorial->canvas = canvas;
     RectTransform* text =
-        Element("Tutorial Text", rect, AnchorPreset::TopCenter, {960.0f, 120.0f}, {0.0f, -520.0f});
-    tutorial->tutorialText = AddText(*text, "拖动手指，用橡皮筋套住海绵", 62.0f, kInk);
+        Element("Tutorial Text", rect, AnchorPreset::TopCenter, {960.0f, 120.0f}, {0.0f, -630.0f});
+    // Below the hint button and narrow enough to pulse without reaching the screen's edges.
+    tutorial->tutorialText = AddText(*text, "拖动手指，用橡皮筋套住海绵", 54.0f, kInk);
 
     // Guide areas: across the sponge for the first band, along it for the second.
     const char* maskNames[2] = {"Mask Horizontal", "Mask Vertical"};

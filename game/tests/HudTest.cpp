@@ -205,6 +205,18 @@ TEST_F(Hud, FirstSessionTutorialFollowsTwoBandsAndGoes) {
     EXPECT_EQ(engine::Object::FindObjectOfType<UI::TutorialCanvas>(true), nullptr);
 }
 
+// The first level of the built-in order has one band: no second band is left to guide, so its band ends the
+// tutorial instead of leaving the second step over the win.
+TEST_F(Hud, OnALevelOfOneBandTheTutorialEndsWithIt) {
+    UI::UIController::SetFirstSessionSource([] { return true; });
+    GameSettings::LevelOrder = {0, 3};
+    Start();
+    ASSERT_NE(engine::Object::FindObjectOfType<UI::TutorialCanvas>(), nullptr);
+    DragAlong(Pairs()[0]);
+    world.Step(kFrame);
+    EXPECT_EQ(engine::Object::FindObjectOfType<UI::TutorialCanvas>(true), nullptr);
+}
+
 TEST_F(Hud, NoTutorialWithoutTheFirstSessionFlag) {
     GameSettings::LevelOrder = {0};
     Start();

@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/timing/CoroutineManager.h"
+#include "game/core/GameplayController.h"
 #include "game/core/GameplayEvents.h"
+#include "game/mechanics/BandController.h"
 
 namespace UI {
 
@@ -45,8 +47,19 @@ void TutorialCanvas::OnFirstTouch() {
     ShowHand(false);
 }
 
+namespace {
+
+// A level of one band has no second band to guide: the tutorial ends with the first one.
+bool LevelHasNoBandLeft() {
+    const auto* flow = engine::Object::FindObjectOfType<Gameplay::GameplayController>();
+    const Gameplay::BandController* bands = flow != nullptr ? flow->bandController.Get() : nullptr;
+    return bands != nullptr && bands->BandCount() >= flow->LevelMoveCount();
+}
+
+}  // namespace
+
 void TutorialCanvas::OnButtonUp() {
-    if (actionIndex_ == 0) {
+    if (actionIndex_ == 0 && !LevelHasNoBandLeft()) {
         ShowHand(true);
         actionIndex_ = 1;
         Show(mask_hor, false);

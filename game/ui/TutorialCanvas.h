@@ -14,7 +14,8 @@
 //                   step 2: the text stops and hides, and the tutorial's object is destroyed
 //   OnGiveUp        the hand shows again and repeats the current step's gesture, now 2 s per pass
 //
-// The tutorial keeps no state of its own: two valid bands end it, give-ups in between or not.
+// The tutorial keeps no state of its own: two valid bands end it, give-ups in between or not; a level of one
+// band ends it with that band (there is no second band in it to guide).
 // Template data: tutorialText, hand, handFinalPositionHolder1..4, mask_hor, mask_ver, canvas.
 
 #include "engine/core/Component.h"

@@ -12,7 +12,8 @@
 //   GetFreeDiskspace / GetTotalDiskspace -1.0; HasUserAllowedPushNotifications false;
 //   RequestAuthorizationTracking(callback) calls back at once with NOT_DETERMINED;
 //   GetAuthorizationTrackingStatus NOT_DETERMINED; IsIos14 / IsIos145 false; GetIDFA ""; IsiOSDarkMode true;
-//   the native prompts, the in-app browser, the app store and the tracking settings do nothing;
+//   the in-app browser and the app store do nothing; the native-look tracking alerts and the tracking
+//   settings show nothing and are only recorded by their stand-in (platform/tracking/TrackingAlerts.h);
 //   UpdateConversionValue changes nothing either and is only recorded by its stand-in
 //   (platform/conversion/ConversionValueUpdater.h).
 // Nothing here logs or throws. Main thread (the bridge calls); the fixed answers from any thread.
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "platform/conversion/ConversionValueUpdater.h"
+#include "platform/tracking/TrackingAlerts.h"
 #include "sdk/core/TrackingAuthorizationStatus.h"
 
 namespace veko {
@@ -47,14 +49,20 @@ public:
     static bool IsIos145() { return false; }
     static std::string GetIDFA() { return {}; }
     static bool IsiOSDarkMode() { return true; }
-    static void GoToTrackingSettings() {}
-    static void LaunchFakeTrackingNativePopup(const std::string& /*title*/, const std::string& /*message*/,
-                                              const std::string& /*yesButtonText*/,
-                                              const std::string& /*noButtonText*/) {}
-    static void LaunchFakeTrackingNativePopupV2(int /*buttonCount*/, const std::string& /*title*/,
-                                                const std::string& /*message*/,
-                                                const std::string& /*yesButtonText*/,
-                                                const std::string& /*noButtonText*/) {}
+    static void GoToTrackingSettings() {
+        platform::tracking::TrackingAlerts::Current().OpenTrackingSettings();
+    }
+    static void LaunchFakeTrackingNativePopup(const std::string& title, const std::string& message,
+                                              const std::string& yesButtonText,
+                                              const std::string& noButtonText) {
+        platform::tracking::TrackingAlerts::Current().Launch(title, message, yesButtonText, noButtonText);
+    }
+    static void LaunchFakeTrackingNativePopupV2(int buttonCount, const std::string& title,
+                                                const std::string& message, const std::string& yesButtonText,
+                                                const std::string& noButtonText) {
+        platform::tracking::TrackingAlerts::Current().LaunchWithButtonCount(buttonCount, title, message,
+                                                                            yesButtonText, noButtonText);
+    }
     static void LaunchInAppBrowser(const std::string& /*url*/) {}
     static void UpdateConversionValue(int value) {
         platform::conversion::ConversionValueUpdater::Current().Update(value);

@@ -92,7 +92,11 @@ protected:
         return Start();
     }
 
-    static const std::vector<veko::EventPtr>& Handed() { return veko::VekoGRPC::Instance()->FailedEvents(); }
+    static const std::vector<veko::EventPtr>& Handed() {
+        static const std::vector<veko::EventPtr> none;
+        const veko::VekoGRPC* transport = veko::VekoGRPC::Instance();
+        return transport != nullptr ? transport->FailedEvents() : none;
+    }
     static std::vector<std::string> Types() {
         std::vector<std::string> types;
         for (const veko::EventPtr& event : Handed())
