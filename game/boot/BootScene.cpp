@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiLayout.h"
 #include "game/boot/SceneLoader.h"
 #include "game/boot/SplashScreenView.h"
 #include "game/boot/fbman.h"
 #include "game/content/ContentTextures.h"
 #include "game/ui/HudSprites.h"
-#include "game/ui/UiLayout.h"
 
 namespace Gameplay {
 
@@ -17,9 +17,9 @@ namespace {
 
 using engine::AnchorPreset;
 using engine::Color;
-using UI::Layout::AddImage;
-using UI::Layout::Element;
-using UI::Layout::Fill;
+using engine::layout::AddImage;
+using engine::layout::Element;
+using engine::layout::Fill;
 
 constexpr Color kBackdrop{0.93f, 0.89f, 0.84f};
 constexpr Color kSponge{1.0f, 0.886f, 0.478f};
@@ -28,7 +28,7 @@ constexpr Color kTrack{0.0f, 0.0f, 0.0f, 0.12f};
 constexpr Color kBar{1.0f, 0.55f, 0.2f};
 
 void BuildSplash() {
-    engine::Canvas* canvas = UI::Layout::MakeCanvas("Splash");
+    engine::Canvas* canvas = engine::layout::MakeCanvas("Splash");
     engine::RectTransform& root = canvas->GetRectTransform();
     AddImage(*Fill("Backdrop", root),
              Gameplay::ContentTextures::WholeSprite(ContentTextures::WhiteSquare(), 100.0f), kBackdrop,

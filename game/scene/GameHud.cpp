@@ -9,6 +9,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/uifx/Shine.h"
 #include "foundation/ui/UiLoopAnimation.h"
 #include "game/skins/panels/PanelSprites.h"
@@ -17,7 +18,6 @@
 #include "game/ui/LevelFailArea.h"
 #include "game/ui/ToggleController.h"
 #include "game/ui/TutorialCanvas.h"
-#include "game/ui/UiLayout.h"
 #include "sdk/core/Endpoints.h"
 
 namespace Gameplay {
@@ -28,11 +28,11 @@ using engine::AnchorPreset;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
-using UI::Layout::AddImage;
-using UI::Layout::AddText;
-using UI::Layout::Element;
-using UI::Layout::Fill;
-using UI::Layout::MakeCanvas;
+using engine::layout::AddImage;
+using engine::layout::AddText;
+using engine::layout::Element;
+using engine::layout::Fill;
+using engine::layout::MakeCanvas;
 
 constexpr Color kInk{0.17f, 0.19f, 0.26f};
 constexpr Color kCardColor{1.0f, 1.0f, 1.0f, 0.92f};
@@ -250,7 +250,7 @@ void BuildTutorial(engine::GameObject& root) {
     auto* canvas = root.AddComponent<engine::Canvas>();
     auto* scaler = root.AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(UI::Layout::kReferenceResolution);
+    scaler->SetReferenceResolution(engine::layout::kReferenceResolution);
     scaler->SetMatchWidthOrHeight(0.5f);
     RectTransform& rect = canvas->GetRectTransform();
     root.SetLayer(engine::LayerMask::NameToLayer("UI"));

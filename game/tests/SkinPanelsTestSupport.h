@@ -17,7 +17,7 @@
 #include "game/skins/panels/SkinPanelsLayout.h"
 #include "game/tests/GameTestSupport.h"
 #include "game/ui/RewardedVideo.h"
-#include "game/ui/UiLayout.h"
+#include "engine/ui/UiLayout.h"
 
 namespace gametest {
 
@@ -108,7 +108,7 @@ protected:
         skins->SetEnvironSkinsData(records);
         skins->resources = resources_;
         object->SetActive(true);
-        canvas = UI::Layout::MakeCanvas("HUD");
+        canvas = engine::layout::MakeCanvas("HUD");
         manager = canvas->GetGameObject().AddComponent<engine::panels::PanelManager>();
         panels = SkinPanels::SkinPanelsLayout::BuildPanels(canvas->GetRectTransform(), *manager);
         skins->toTrialPanel = &panels.toTrialPanel->GetGameObject();

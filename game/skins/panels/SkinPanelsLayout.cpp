@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/uifx/Discoloration.h"
 #include "game/scene/MoveAndFadeUIBehaviour.h"
 #include "game/skins/panels/AnimatorEntryProgressBar.h"
@@ -14,7 +15,6 @@
 #include "game/skins/panels/PanelSprites.h"
 #include "game/skins/panels/ShopEntryController.h"
 #include "game/ui/HudSprites.h"
-#include "game/ui/UiLayout.h"
 
 namespace SkinPanels {
 
@@ -25,10 +25,10 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
-using UI::Layout::AddImage;
-using UI::Layout::AddText;
-using UI::Layout::Element;
-using UI::Layout::Fill;
+using engine::layout::AddImage;
+using engine::layout::AddText;
+using engine::layout::Element;
+using engine::layout::Fill;
 
 constexpr Color kInk{0.17f, 0.19f, 0.26f};
 constexpr Color kCard{1.0f, 1.0f, 1.0f, 0.95f};

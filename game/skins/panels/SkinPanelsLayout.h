@@ -1,6 +1,6 @@
 #pragma once
 // The skin panels, the skins shop and the change-to-Trial cover of the game scene, laid out in code
-// (1080 x 1920, see game/ui/UiLayout.h) with pictures drawn in code.
+// (1080 x 1920, see engine/ui/UiLayout.h) with pictures drawn in code.
 //
 //   RegisterTemplates(registry)   "UI/Skin Progress Entry" (a bar entry: Animator with "On" and "Off"),
 //                                 "UI/Shop Entry" (inactive; ShopEntryController) and "UI/Video Not Ready"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiLayout.h"
 #include "sdk/ui/consent/ConsentSprites.h"
 
 namespace veko::screens {
@@ -11,7 +12,7 @@ engine::Canvas* MakeCanvas(engine::GameObject& root, int sortingOrder) {
     auto* canvas = root.AddComponent<engine::Canvas>();
     auto* scaler = root.AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    scaler->SetReferenceResolution(engine::layout::kReferenceResolution);
     scaler->SetMatchWidthOrHeight(0.5f);
     canvas->SetSortingOrder(sortingOrder);
     return canvas;
@@ -19,26 +20,16 @@ engine::Canvas* MakeCanvas(engine::GameObject& root, int sortingOrder) {
 
 engine::RectTransform* Child(const char* name, engine::RectTransform& parent, engine::Vector2 size,
                              engine::Vector2 position, engine::AnchorPreset preset) {
-    engine::RectTransform* rect = engine::CreateUiObject(name, &parent);
-    rect->SetAnchorPreset(preset);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
+    return engine::layout::Element(name, parent, preset, size, position);
 }
 
 engine::RectTransform* Fill(const char* name, engine::RectTransform& parent) {
-    engine::RectTransform* rect = engine::CreateUiObject(name, &parent);
-    rect->SetAnchorPreset(engine::AnchorPreset::StretchAll, true, true);
-    return rect;
+    return engine::layout::Fill(name, parent);
 }
 
 engine::Image* Paint(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite, engine::Color color,
                      bool catchesTouches) {
-    auto* image = rect.GetGameObject().AddComponent<engine::Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetColor(color);
-    image->SetRaycastTarget(catchesTouches);
-    return image;
+    return engine::layout::AddImage(rect, std::move(sprite), color, catchesTouches);
 }
 
 engine::Text* Label(engine::RectTransform& parent, const char* name, const std::string& text, float fontSize,

@@ -1,10 +1,10 @@
-#include "game/ui/UiLayout.h"
+#include "engine/ui/UiLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Ui.h"
 
-namespace UI::Layout {
+namespace engine::layout {
 
 engine::Canvas* MakeCanvas(const char* name) {
     auto* canvas = engine::CreateUiObject(name)->GetGameObject().AddComponent<engine::Canvas>();
@@ -50,4 +50,4 @@ engine::Text* AddText(engine::RectTransform& rect, const std::string& text, floa
     return label;
 }
 
-}  // namespace UI::Layout
+}  // namespace engine::layout

@@ -1,6 +1,6 @@
 #pragma once
-// Small builders for the game's screens laid out in code: a layout authored at 1080 x 1920 and scaled with
-// the screen (half by width, half by height).
+// Small builders for screens laid out in code (the game's and the SDK's): a layout authored at 1080 x 1920
+// and scaled with the screen (half by width, half by height).
 //
 //   MakeCanvas(name)                                   an overlay canvas with that scaler
 //   Element(name, parent, anchor, size, position)      a child anchored by the preset, its pivot in the
@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace UI::Layout {
+namespace engine::layout {
 
 inline constexpr engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
 
@@ -31,4 +31,4 @@ engine::Image* AddImage(engine::RectTransform& rect, std::shared_ptr<engine::Spr
                         engine::Color color, bool catchesTouches = true);
 engine::Text* AddText(engine::RectTransform& rect, const std::string& text, float size, engine::Color color);
 
-}  // namespace UI::Layout
+}  // namespace engine::layout
