@@ -58,9 +58,6 @@ void RunErrorHandler(const GameConfigGRPCClient::OnError& onError) {
 
 }  // namespace
 
-GameConfigRpcError::GameConfigRpcError(grpc::Status status)
-    : std::runtime_error(protocol::RpcErrorText(status)), status_(std::move(status)) {}
-
 bool GameConfigGRPCClient::Calls::Admit(const std::shared_ptr<grpc::ClientContext>& context) {
     const std::lock_guard lock(mutex);
     if (closed) {
@@ -146,8 +143,7 @@ void GameConfigGRPCClient::PostInit(const PostInitRequest& request,
         std::promise<grpc::Status> status;
     };
     if (!postInitClient_) {
-        throw GameConfigRpcError(
-            grpc::Status(grpc::StatusCode::UNAVAILABLE, "no channel to the game-config endpoint"));
+        throw RpcError(grpc::Status(grpc::StatusCode::UNAVAILABLE, "no channel to the game-config endpoint"));
     }
     auto call = std::make_shared<BlockingCall>();
     call->request = request;
@@ -155,7 +151,7 @@ void GameConfigGRPCClient::PostInit(const PostInitRequest& request,
     std::future<grpc::Status> status = call->status.get_future();
     const std::shared_ptr<grpc::ClientContext> context(call, &call->context);
     if (!calls_->Admit(context)) {
-        throw GameConfigRpcError(grpc::Status(grpc::StatusCode::CANCELLED, "the client has quit"));
+        throw RpcError(grpc::Status(grpc::StatusCode::CANCELLED, "the client has quit"));
     }
     postInitClient_->async()->PostInit(&call->context, &call->request, &call->answer,
                                        [calls = calls_, call, context](grpc::Status outcome) {
@@ -164,7 +160,7 @@ void GameConfigGRPCClient::PostInit(const PostInitRequest& request,
                                        });
     const grpc::Status outcome = status.get();
     if (!outcome.ok()) {
-        throw GameConfigRpcError(outcome);
+        throw RpcError(outcome);
     }
 }
 

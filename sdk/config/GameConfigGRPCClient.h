@@ -7,7 +7,7 @@
 //   RequestGameConfigAsync(request, ok, fail)  one Get with a 7 s deadline; returns at once; exactly one of
 //                                              ok(answer) / fail() runs later on the main thread
 //   PostInit(request, deadline)                one PostInit, blocking the calling worker until gRPC hands
-//                                              it back; an error status is thrown as GameConfigRpcError
+//                                              it back; an error status is thrown as RpcError
 //   GetConversionValue(request, ok, fail)      one GetConversionValue without deadline; returns at once;
 //                                              exactly one of ok(answer) / fail(error) runs on the main
 //                                              thread
@@ -40,6 +40,7 @@
 #include "gameconfig/gdpr/v1/services/gdpr.grpc.pb.h"
 #include "gameconfig/postinit/v1/services/postinit.grpc.pb.h"
 #include "sdk/core/Endpoints.h"
+#include "sdk/core/RpcError.h"
 
 namespace grpc {
 class Channel;
@@ -48,17 +49,6 @@ class ClientContext;
 }  // namespace grpc
 
 namespace veko {
-
-// A game-config call that ended with an error status; what() is the status as the SDK logs it
-// (Status(StatusCode="Unavailable", Detail="...")).
-class GameConfigRpcError : public std::runtime_error {
-public:
-    explicit GameConfigRpcError(grpc::Status status);
-    const grpc::Status& GetStatus() const { return status_; }
-
-private:
-    grpc::Status status_;
-};
 
 class GameConfigGRPCClient {
 public:

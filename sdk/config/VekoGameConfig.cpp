@@ -105,7 +105,7 @@ void LogPostInitRetry(const std::exception& error, int retryNumber,
         source != nullptr && *source && (*source)->IsCancellationRequested()) {
         return;  // quitting: the call was cut short on purpose and nothing follows
     }
-    if (const auto* rpc = dynamic_cast<const GameConfigRpcError*>(&error)) {
+    if (const auto* rpc = dynamic_cast<const RpcError*>(&error)) {
         Log::Warn("[" + CurrentThreadId() +
                       "] RPC: Exception: " + protocol::StatusCodeName(rpc->GetStatus().error_code()) + " - " +
                       rpc->GetStatus().error_message() + " - " + rpc->what() + " - Retrying " +

@@ -10,9 +10,6 @@
 
 namespace veko {
 
-RpcError::RpcError(grpc::Status status)
-    : std::runtime_error(protocol::RpcErrorText(status)), status_(std::move(status)) {}
-
 struct TrackerConnection::Call {
     grpc::ClientContext context;
     analyticspb::EventResponse answer;

@@ -28,6 +28,7 @@
 
 #include "analytics/analytics.grpc.pb.h"
 #include "sdk/core/Endpoints.h"
+#include "sdk/core/RpcError.h"
 
 namespace grpc {
 class Channel;
@@ -35,17 +36,6 @@ class ClientContext;
 }  // namespace grpc
 
 namespace veko {
-
-// A call that ended with an error status; what() is the status as the SDK logs it
-// (Status(StatusCode="Unavailable", Detail="...")).
-class RpcError : public std::runtime_error {
-public:
-    explicit RpcError(grpc::Status status);
-    const grpc::Status& GetStatus() const { return status_; }
-
-private:
-    grpc::Status status_;
-};
 
 class TrackerConnection {
 public:
