@@ -159,6 +159,40 @@ void VekoGameConfig::Init() {
     postInitRunner_ = std::make_unique<platform::resilience::PolicyRunner>();
 }
 
+// The device, app and user facts that the configuration request and every report carry; the request types
+// share these field names.
+template <class Request>
+static void FillDeviceFacts(Request& request, const std::string& userId) {
+    const engine::DeviceFacts& facts = engine::Device::Facts();
+    request.set_app_bundle_id(DeviceDataUtil::BundleId());
+    request.set_os(DeviceDataUtil::Platform());
+    request.set_build_number(DeviceDataUtil::BuildNumber());
+    request.set_app_bundle_version(DeviceDataUtil::AppVersion());
+    request.set_sdk_version(Version::Number);
+    request.set_device_id(DeviceDataUtil::DeviceId());
+    request.set_game_id(DeviceDataUtil::GameId());
+    request.set_user_id(userId);
+    request.set_language(std::string(engine::SystemLanguageName(facts.systemLanguage)));
+    request.set_is_tablet(DeviceUtils::IsTablet());
+    request.set_isp(DeviceUtils::GetCarrier());
+    request.set_locale(DeviceUtils::GetLocale());
+    request.set_device_model(facts.deviceModel);
+    request.set_device_os_version(DeviceDataUtil::OsVersion());
+    request.set_timezone_offset(InvariantText(static_cast<double>(LocalOffsetFromUtcSeconds())));
+    request.set_free_diskpace(InvariantText(DeviceUtils::GetFreeDiskspace()));
+    request.set_total_diskspace(InvariantText(DeviceUtils::GetTotalDiskspace()));
+    request.set_att_status(static_cast<std::int64_t>(DeviceUtils::GetAuthorizationTrackingStatus()));
+}
+
+// The same for a report, with the advertising id and the first touch.
+template <class Request>
+static void FillReportFacts(Request& request, const std::string& advertisingId, const std::string& userId,
+                            std::int64_t firstTouch) {
+    FillDeviceFacts(request, userId);
+    request.set_advertising_id(advertisingId);
+    request.set_first_event_timestamp(firstTouch);
+}
+
 VekoGameConfig::GetConfigRequest VekoGameConfig::BuildRequest() const {
     const bool stepbackOverride = HasStepbackRemoteConfigOverride();
     const bool wasSamplingUser = PrefsStorage::Instance().HasKey(Constants::WasStepbackSamplingUser);
@@ -176,29 +210,11 @@ VekoGameConfig::GetConfigRequest VekoGameConfig::BuildRequest() const {
             "Fetch");
     }
     const bool firstSession = analytics_.isFirstSession && analytics_.isFirstSession();
-    const engine::DeviceFacts& facts = engine::Device::Facts();
 
     GetConfigRequest request;
-    request.set_app_bundle_id(DeviceDataUtil::BundleId());
-    request.set_os(DeviceDataUtil::Platform());
-    request.set_build_number(DeviceDataUtil::BuildNumber());
-    request.set_app_bundle_version(DeviceDataUtil::AppVersion());
-    request.set_sdk_version(Version::Number);
-    request.set_device_id(DeviceDataUtil::DeviceId());
-    request.set_game_id(DeviceDataUtil::GameId());
-    request.set_user_id(analytics_.userId ? analytics_.userId() : std::string());
+    FillDeviceFacts(request, analytics_.userId ? analytics_.userId() : std::string());
     request.set_stepback_config_id(stepbackConfigId);
     request.set_eligible_for_stepback_sampling(firstSession && !wasSamplingUser && !stepbackOverride);
-    request.set_language(std::string(engine::SystemLanguageName(facts.systemLanguage)));
-    request.set_is_tablet(DeviceUtils::IsTablet());
-    request.set_isp(DeviceUtils::GetCarrier());
-    request.set_locale(DeviceUtils::GetLocale());
-    request.set_device_model(facts.deviceModel);
-    request.set_device_os_version(DeviceDataUtil::OsVersion());
-    request.set_timezone_offset(InvariantText(static_cast<double>(LocalOffsetFromUtcSeconds())));
-    request.set_free_diskpace(InvariantText(DeviceUtils::GetFreeDiskspace()));
-    request.set_total_diskspace(InvariantText(DeviceUtils::GetTotalDiskspace()));
-    request.set_att_status(static_cast<std::int64_t>(DeviceUtils::GetAuthorizationTrackingStatus()));
     return request;
 }
 
@@ -403,43 +419,16 @@ std::string VekoGameConfig::UserAdvertisingId() const {
     return id.empty() ? std::string(kZeroAdvertisingId) : id;
 }
 
-// The device facts of every report; both request types share the field names.
-template <class Request>
-static void FillDeviceFacts(Request& request, const std::string& advertisingId, const std::string& userId,
-                            std::int64_t firstTouch) {
-    const engine::DeviceFacts& facts = engine::Device::Facts();
-    request.set_advertising_id(advertisingId);
-    request.set_app_bundle_id(DeviceDataUtil::BundleId());
-    request.set_os(DeviceDataUtil::Platform());
-    request.set_build_number(DeviceDataUtil::BuildNumber());
-    request.set_app_bundle_version(DeviceDataUtil::AppVersion());
-    request.set_sdk_version(Version::Number);
-    request.set_device_id(DeviceDataUtil::DeviceId());
-    request.set_game_id(DeviceDataUtil::GameId());
-    request.set_user_id(userId);
-    request.set_language(std::string(engine::SystemLanguageName(facts.systemLanguage)));
-    request.set_is_tablet(DeviceUtils::IsTablet());
-    request.set_isp(DeviceUtils::GetCarrier());
-    request.set_locale(DeviceUtils::GetLocale());
-    request.set_device_model(facts.deviceModel);
-    request.set_device_os_version(DeviceDataUtil::OsVersion());
-    request.set_timezone_offset(InvariantText(static_cast<double>(LocalOffsetFromUtcSeconds())));
-    request.set_free_diskpace(InvariantText(DeviceUtils::GetFreeDiskspace()));
-    request.set_total_diskspace(InvariantText(DeviceUtils::GetTotalDiskspace()));
-    request.set_att_status(static_cast<std::int64_t>(DeviceUtils::GetAuthorizationTrackingStatus()));
-    request.set_first_event_timestamp(firstTouch);
-}
-
 VekoGameConfig::PostInitRequest VekoGameConfig::BuildPostInitRequest() const {
     PostInitRequest request;
-    FillDeviceFacts(request, UserAdvertisingId(), analytics_.userId ? analytics_.userId() : std::string(),
+    FillReportFacts(request, UserAdvertisingId(), analytics_.userId ? analytics_.userId() : std::string(),
                     analytics_.firstTouchTimestamp ? analytics_.firstTouchTimestamp() : 0);
     return request;
 }
 
 VekoGameConfig::GetConversionValueRequest VekoGameConfig::BuildConversionValueRequest() const {
     GetConversionValueRequest request;
-    FillDeviceFacts(request, UserAdvertisingId(), analytics_.userId ? analytics_.userId() : std::string(),
+    FillReportFacts(request, UserAdvertisingId(), analytics_.userId ? analytics_.userId() : std::string(),
                     analytics_.firstTouchTimestamp ? analytics_.firstTouchTimestamp() : 0);
     const ConversionValueTracker& tracker = ConversionValueTracker::Instance();
     request.set_sum_revenue(tracker.GetSumRevenue());
