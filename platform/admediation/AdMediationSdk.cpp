@@ -83,78 +83,67 @@ AdInfo AdMediationSdk::InfoOf(const std::string& adUnitId) const {
     return info;
 }
 
-void AdMediationSdk::LoadInterstitial(const std::string& adUnitId) {
-    Record("LoadInterstitial", adUnitId);
+template <typename Callbacks>
+void AdMediationSdk::LoadFullScreen(Callbacks& callbacks, const char* call, const std::string& adUnitId) {
+    Record(call, adUnitId);
     ++Unit(adUnitId).loads;
-    Deliver(loadSeconds_, [this, adUnitId] {
+    Deliver(loadSeconds_, [this, &callbacks, adUnitId] {
         UnitState& unit = Unit(adUnitId);
         if (unit.fill) {
             unit.ready = true;
-            Interstitial.Loaded.Raise(adUnitId, InfoOf(adUnitId));
+            callbacks.Loaded.Raise(adUnitId, InfoOf(adUnitId));
         } else {
-            Interstitial.LoadFailed.Raise(adUnitId, ErrorInfo{kNoFillCode, "No Fill"});
+            callbacks.LoadFailed.Raise(adUnitId, ErrorInfo{kNoFillCode, "No Fill"});
         }
     });
+}
+
+template <typename Callbacks>
+std::optional<AdInfo> AdMediationSdk::StartShow(Callbacks& callbacks, const char* call,
+                                                const std::string& adUnitId) {
+    Record(call, adUnitId);
+    UnitState& unit = Unit(adUnitId);
+    const AdInfo info = InfoOf(adUnitId);
+    if (!unit.ready || unit.failNextDisplay) {
+        const ErrorInfo error = unit.ready ? ErrorInfo{kDisplayFailedCode, "Display failed"}
+                                           : ErrorInfo{kNotReadyCode, "Ad not ready"};
+        unit.failNextDisplay = false;
+        unit.ready = false;
+        Deliver(0.0, [&callbacks, adUnitId, error, info] {
+            callbacks.DisplayFailed.Raise(adUnitId, error, info);
+        });
+        return std::nullopt;
+    }
+    unit.ready = false;
+    Deliver(0.0, [&callbacks, adUnitId, info] {
+        callbacks.Displayed.Raise(adUnitId, info);
+        callbacks.RevenuePaid.Raise(adUnitId, info);
+    });
+    return info;
+}
+
+void AdMediationSdk::LoadInterstitial(const std::string& adUnitId) {
+    LoadFullScreen(Interstitial, "LoadInterstitial", adUnitId);
 }
 
 void AdMediationSdk::ShowInterstitial(const std::string& adUnitId) {
-    Record("ShowInterstitial", adUnitId);
-    UnitState& unit = Unit(adUnitId);
-    const AdInfo info = InfoOf(adUnitId);
-    if (!unit.ready || unit.failNextDisplay) {
-        const ErrorInfo error = unit.ready ? ErrorInfo{kDisplayFailedCode, "Display failed"}
-                                           : ErrorInfo{kNotReadyCode, "Ad not ready"};
-        unit.failNextDisplay = false;
-        unit.ready = false;
-        Deliver(0.0,
-                [this, adUnitId, error, info] { Interstitial.DisplayFailed.Raise(adUnitId, error, info); });
-        return;
-    }
-    unit.ready = false;
-    Deliver(0.0, [this, adUnitId, info] {
-        Interstitial.Displayed.Raise(adUnitId, info);
-        Interstitial.RevenuePaid.Raise(adUnitId, info);
-    });
-    Deliver(showSeconds_, [this, adUnitId, info] { Interstitial.Hidden.Raise(adUnitId, info); });
+    if (const std::optional<AdInfo> info = StartShow(Interstitial, "ShowInterstitial", adUnitId))
+        Deliver(showSeconds_, [this, adUnitId, info = *info] { Interstitial.Hidden.Raise(adUnitId, info); });
 }
 
 void AdMediationSdk::LoadRewardedAd(const std::string& adUnitId) {
-    Record("LoadRewardedAd", adUnitId);
-    ++Unit(adUnitId).loads;
-    Deliver(loadSeconds_, [this, adUnitId] {
-        UnitState& unit = Unit(adUnitId);
-        if (unit.fill) {
-            unit.ready = true;
-            Rewarded.Loaded.Raise(adUnitId, InfoOf(adUnitId));
-        } else {
-            Rewarded.LoadFailed.Raise(adUnitId, ErrorInfo{kNoFillCode, "No Fill"});
-        }
-    });
+    LoadFullScreen(Rewarded, "LoadRewardedAd", adUnitId);
 }
 
 void AdMediationSdk::ShowRewardedAd(const std::string& adUnitId) {
-    Record("ShowRewardedAd", adUnitId);
-    UnitState& unit = Unit(adUnitId);
-    const AdInfo info = InfoOf(adUnitId);
-    if (!unit.ready || unit.failNextDisplay) {
-        const ErrorInfo error = unit.ready ? ErrorInfo{kDisplayFailedCode, "Display failed"}
-                                           : ErrorInfo{kNotReadyCode, "Ad not ready"};
-        unit.failNextDisplay = false;
-        unit.ready = false;
-        Deliver(0.0, [this, adUnitId, error, info] { Rewarded.DisplayFailed.Raise(adUnitId, error, info); });
-        return;
+    const bool grants = Unit(adUnitId).grantsReward;
+    if (const std::optional<AdInfo> info = StartShow(Rewarded, "ShowRewardedAd", adUnitId)) {
+        Deliver(showSeconds_, [this, adUnitId, info = *info, grants] {
+            if (grants)
+                Rewarded.ReceivedReward.Raise(adUnitId, Reward{"coins", 1}, info);
+            Rewarded.Hidden.Raise(adUnitId, info);
+        });
     }
-    unit.ready = false;
-    const bool grants = unit.grantsReward;
-    Deliver(0.0, [this, adUnitId, info] {
-        Rewarded.Displayed.Raise(adUnitId, info);
-        Rewarded.RevenuePaid.Raise(adUnitId, info);
-    });
-    Deliver(showSeconds_, [this, adUnitId, info, grants] {
-        if (grants)
-            Rewarded.ReceivedReward.Raise(adUnitId, Reward{"coins", 1}, info);
-        Rewarded.Hidden.Raise(adUnitId, info);
-    });
 }
 
 void AdMediationSdk::CreateBanner(const std::string& adUnitId, BannerPosition position) {

@@ -183,6 +183,12 @@ private:
     // Runs `work` on the main thread after `seconds` of unscaled time (Automatic) or at ReleasePending.
     void Deliver(double seconds, std::function<void()> work);
     void LoadBanner(const std::string& adUnitId);
+    // The load and the start of a show, the same for both full-screen formats. StartShow returns the ad's
+    // info when it is shown; a unit not ready (or scripted to fail) raises DisplayFailed instead.
+    template <typename Callbacks>
+    void LoadFullScreen(Callbacks& callbacks, const char* call, const std::string& adUnitId);
+    template <typename Callbacks>
+    std::optional<AdInfo> StartShow(Callbacks& callbacks, const char* call, const std::string& adUnitId);
 
     std::optional<std::string> sdkKey_;
     std::vector<std::string> initializedAdUnitIds_;
