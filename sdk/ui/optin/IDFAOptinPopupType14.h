@@ -1,48 +1,24 @@
 #pragma once
-// Popup type 19 (IDFAOptinPopupType14): a top picture and a more-information toggle on the no button.
-//
-//   Refresh()        both buttons shown, the texts, and one picture: WarningImage with "warning_icon", else
-//                    OldImage with "games_icon", else DefaultTopImage; the title passes through
-//                    TranslateText once more, so an authored title gets the game name too
-//   OnClickedYes()   IDFAOptinUI::OnClickedYes(true) (the popup stays up for the real prompt)
-//   OnClickedNo()    without "more_info_transition": IDFAOptinUI::OnClickedNo. With it: the first no shows
-//   the
-//                    extra's text with "Back" on the no button and the yes button hidden; the next no goes
-//                    back (only going back clears the flag, a refresh does not)
-// Main thread.
+// Popup type 19 (IDFAOptinPopupType14): a top picture and a more-information toggle on the no button
+// (IDFAOptinTopPicturePopup.h). Its pictures: WarningImage with "warning_icon", else OldImage with
+// "games_icon", else DefaultTopImage. After a refresh the title passes through TranslateText once more, so an
+// authored title gets the game name too. Main thread.
 
-#include "sdk/ui/optin/IDFAOptinPopupBase.h"
-
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
+#include "sdk/ui/optin/IDFAOptinTopPicturePopup.h"
 
 namespace veko {
 
-class IDFAOptinPopupType14 : public IDFAOptinPopupBase {
+class IDFAOptinPopupType14 : public IDFAOptinTopPicturePopup {
 public:
     static IDFAOptinPopupType14* Build(engine::RectTransform& parent);
 
-    engine::Text* TitleText = nullptr;
-    engine::Text* DescText = nullptr;
-    engine::Text* OptionNoText = nullptr;
-    engine::Text* OptionYesText = nullptr;
-    engine::Button* OptionYesButton = nullptr;
-    engine::Button* OptionNoButton = nullptr;
     engine::Image* DefaultTopImage = nullptr;
     engine::Image* WarningImage = nullptr;
     engine::Image* OldImage = nullptr;
 
-    void Refresh() override;
-    void OnClickedYes();
-    void OnClickedNo();
-
-    bool MoreInfoTransitioned() const { return moreInfoTransitioned_; }
-
-private:
-    bool moreInfoTransitioned_ = false;
+protected:
+    Pictures TopPictures() const override { return {WarningImage, OldImage, DefaultTopImage}; }
+    void AfterRefresh() override;
 };
 
 }  // namespace veko
