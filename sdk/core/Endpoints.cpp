@@ -2,34 +2,21 @@
 
 #include <charconv>
 #include <fstream>
-#include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "sdk/core/KeptFileValue.h"
 #include "sdk/core/Log.h"
 
 namespace veko {
 
 namespace {
 
-struct Cache {
-    std::mutex mutex;
-    std::filesystem::path path{Endpoints::kDefaultFilePath};
-    const Endpoints* current = nullptr;
-    std::vector<std::unique_ptr<Endpoints>> kept;  // references handed out stay valid
-};
-
-Cache& TheCache() {
-    static Cache* const cache = new Cache();
+KeptFileValue<Endpoints>& TheCache() {
+    static auto* const cache =
+        new KeptFileValue<Endpoints>(std::filesystem::path(Endpoints::kDefaultFilePath));
     return *cache;
-}
-
-const Endpoints* Keep(Cache& cache, Endpoints endpoints) {
-    cache.kept.push_back(std::make_unique<Endpoints>(std::move(endpoints)));
-    cache.current = cache.kept.back().get();
-    return cache.current;
 }
 
 bool ReadPort(std::string_view text, int& port) {
@@ -142,42 +129,33 @@ std::optional<Endpoints> Endpoints::Parse(std::string_view json, std::string* wh
 }
 
 const Endpoints& Endpoints::Instance() {
-    Cache& cache = TheCache();
-    const std::lock_guard lock(cache.mutex);
-    if (cache.current != nullptr)
-        return *cache.current;
-    Endpoints loaded;
-    std::ifstream file(cache.path, std::ios::binary);
-    if (file) {
-        std::ostringstream text;
-        text << file.rdbuf();
-        std::string whyNot;
-        if (std::optional<Endpoints> parsed = Parse(text.str(), &whyNot)) {
-            loaded = std::move(*parsed);
-        } else {
-            Log::Error("Ignoring " + cache.path.string() + ": not an endpoints file, " + whyNot, "Endpoints");
-        }
-    }
-    return *Keep(cache, std::move(loaded));
+    // A missing file gives empty endpoints; a file that is not an endpoints file too, with its error line.
+    return TheCache().GetOr(
+        [](const std::filesystem::path& path) -> std::optional<Endpoints> {
+            std::ifstream file(path, std::ios::binary);
+            if (!file)
+                return std::nullopt;
+            std::ostringstream text;
+            text << file.rdbuf();
+            std::string whyNot;
+            std::optional<Endpoints> parsed = Parse(text.str(), &whyNot);
+            if (!parsed)
+                Log::Error("Ignoring " + path.string() + ": not an endpoints file, " + whyNot, "Endpoints");
+            return parsed;
+        },
+        [] { return Endpoints(); });
 }
 
 void Endpoints::SetFilePath(std::filesystem::path path) {
-    Cache& cache = TheCache();
-    const std::lock_guard lock(cache.mutex);
-    cache.path = std::move(path);
-    cache.current = nullptr;
+    TheCache().SetPath(std::move(path));
 }
 
 std::filesystem::path Endpoints::FilePath() {
-    Cache& cache = TheCache();
-    const std::lock_guard lock(cache.mutex);
-    return cache.path;
+    return TheCache().Path();
 }
 
 void Endpoints::Use(Endpoints endpoints) {
-    Cache& cache = TheCache();
-    const std::lock_guard lock(cache.mutex);
-    Keep(cache, std::move(endpoints));
+    TheCache().Use(std::move(endpoints));
 }
 
 }  // namespace veko

@@ -1,41 +1,45 @@
 #include "sdk/core/Settings.h"
 
 #include <fstream>
-#include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "sdk/core/KeptFileValue.h"
 #include "sdk/core/Log.h"
 
 namespace veko {
 
 namespace {
 
-struct Cache {
-    std::mutex mutex;
-    std::filesystem::path path{Settings::kDefaultAssetPath};
-    const Settings* current = nullptr;
-    // Every settings object ever handed out stays alive, so a reference taken before a reload stays valid.
-    std::vector<std::unique_ptr<Settings>> kept;
-};
-
-Cache& TheCache() {
-    static Cache* const cache = new Cache();
-    return *cache;
-}
-
-const Settings* Keep(Cache& cache, Settings settings) {
+// The attribution tokens of every settings object in use never reach a log line.
+void HideTokens(const Settings& settings) {
     for (const std::string* token :
          {&settings.AttributionAndroidAppToken, &settings.AttributionAndroidInterstitialClickEvent,
           &settings.AttributionAndroidInterstitialImpressionEvent,
           &settings.AttributionAndroidRewardedImpressionEvent,
           &settings.AttributionAndroidBannerImpressionEvent})
         Log::AddSecret(*token);
-    cache.kept.push_back(std::make_unique<Settings>(std::move(settings)));
-    cache.current = cache.kept.back().get();
-    return cache.current;
+}
+
+KeptFileValue<Settings>& TheCache() {
+    static auto* const cache =
+        new KeptFileValue<Settings>(std::filesystem::path(Settings::kDefaultAssetPath), HideTokens);
+    return *cache;
+}
+
+// The settings of the asset file; nothing when there is none (not reported) or it is not a settings file.
+std::optional<Settings> LoadAsset(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string whyNot;
+    std::optional<Settings> settings = Settings::Parse(text.str(), &whyNot);
+    if (!settings)
+        Log::Error("Ignoring " + path.string() + ": not a settings file, " + whyNot, "NullableInstance");
+    return settings;
 }
 
 // Reads one optional member into `out`; false (and the reason) when it has the wrong type.
@@ -156,53 +160,23 @@ std::optional<Settings> Settings::Parse(std::string_view json, std::string* whyN
 }
 
 const Settings* Settings::NullableInstance() {
-    Cache& cache = TheCache();
-    const std::lock_guard lock(cache.mutex);
-    if (cache.current != nullptr)
-        return cache.current;
-
-    std::ifstream file(cache.path, std::ios::binary);
-    if (!file)
-        return nullptr;  // no asset: not reported
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::string whyNot;
-    std::optional<Settings> settings = Parse(text.str(), &whyNot);
-    if (!settings) {
-        Log::Error("Ignoring " + cache.path.string() + ": not a settings file, " + whyNot,
-                   "NullableInstance");
-        return nullptr;
-    }
-    return Keep(cache, std::move(*settings));
+    return TheCache().Get(LoadAsset);
 }
 
 const Settings& Settings::Instance() {
-    if (const Settings* loaded = NullableInstance())
-        return *loaded;
-    Cache& cache = TheCache();
-    const std::lock_guard lock(cache.mutex);
-    if (cache.current == nullptr)
-        Keep(cache, Settings{});
-    return *cache.current;
+    return TheCache().GetOr(LoadAsset, [] { return Settings{}; });
 }
 
 void Settings::SetAssetPath(std::filesystem::path path) {
-    Cache& cache = TheCache();
-    const std::lock_guard lock(cache.mutex);
-    cache.path = std::move(path);
-    cache.current = nullptr;
+    TheCache().SetPath(std::move(path));
 }
 
 std::filesystem::path Settings::AssetPath() {
-    Cache& cache = TheCache();
-    const std::lock_guard lock(cache.mutex);
-    return cache.path;
+    return TheCache().Path();
 }
 
 void Settings::Use(Settings settings) {
-    Cache& cache = TheCache();
-    const std::lock_guard lock(cache.mutex);
-    Keep(cache, std::move(settings));
+    TheCache().Use(std::move(settings));
 }
 
 }  // namespace veko
