@@ -168,24 +168,30 @@ TEST_F(Hud, LevelStepsAreRefusedWhileAFinishRuns) {
         EXPECT_TRUE(options->Invoke("NextLevel"));
         EXPECT_TRUE(options->Invoke("PreviousLevel"));
     };
-    PlayPerfectly();
-    ASSERT_TRUE(flow->IsFinishing());
-    EXPECT_EQ(LevelsManager::PlayerLevelIndex(), 1) << "the win";
-    tryEveryStep();
-    EXPECT_EQ(LevelsManager::PlayerLevelIndex(), 1);
-    Step(3.5);
-    Settle();
-    EXPECT_EQ(LevelsManager::CurrentLevelID(), 0) << "the next level, none skipped";
-
-    for (const gametest::Pair& pair : Pairs())
-        DragBeside(pair, 1.2f);
-    ASSERT_TRUE(flow->IsFinishing());
-    ASSERT_EQ(LevelsManager::PlayerLevelIndex(), 1) << "a failure";
-    tryEveryStep();
-    EXPECT_EQ(LevelsManager::PlayerLevelIndex(), 1);
-    Step(1.2);
-    Settle();
-    EXPECT_EQ(LevelsManager::CurrentLevelID(), 0) << "the same level again";
+    struct Finish {
+        const char* name;
+        bool won;
+        double seconds;  // until the sequence's own reset
+        int nextLevelId;
+    };
+    // The win moves on to the second level; failing it keeps the player there.
+    const Finish finishes[] = {{"a win", true, 3.5, 0}, {"a failure", false, 1.2, 0}};
+    for (const Finish& finish : finishes) {
+        SCOPED_TRACE(finish.name);
+        if (finish.won) {
+            PlayPerfectly();
+        } else {
+            for (const gametest::Pair& pair : Pairs())
+                DragBeside(pair, 1.2f);
+        }
+        ASSERT_TRUE(flow->IsFinishing());
+        ASSERT_EQ(LevelsManager::PlayerLevelIndex(), 1);
+        tryEveryStep();
+        EXPECT_EQ(LevelsManager::PlayerLevelIndex(), 1) << "refused";
+        Step(finish.seconds);
+        Settle();
+        EXPECT_EQ(LevelsManager::CurrentLevelID(), finish.nextLevelId) << "no level skipped";
+    }
     PressKey(KeyCode::RightArrow);
     EXPECT_EQ(LevelsManager::PlayerLevelIndex(), 2) << "outside a finish the steps work";
 }
