@@ -208,8 +208,10 @@ TEST_F(GameServices, AnalyticsBridgeReportsAWinWithTheLevelIdAccuracyAndDuration
     levels->OnLevelSuccessful();  // the flow stores the win before it raises the event
     GameplayEvents::OnLevelSuccessful.Raise();
 
+    const auto* transport = veko::VekoGRPC::Instance();
+    ASSERT_NE(transport, nullptr);
     std::vector<const veko::EventBase*> wins;
-    for (const veko::EventPtr& e : veko::VekoGRPC::Instance()->FailedEvents()) {
+    for (const veko::EventPtr& e : transport->FailedEvents()) {
         const auto* status = e->EventData().Find("status");
         if (e->EventType() == "level_event" && status != nullptr && *status && **status == "1")
             wins.push_back(e.get());
