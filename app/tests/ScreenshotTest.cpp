@@ -225,7 +225,8 @@ TEST_F(ExecutableTest, ADragAcrossTheSpongeInTheWindowWinsTheFirstLevel) {
     if (const auto missing = XvfbMissing())
         GTEST_SKIP() << *missing;
     const fs::path script = dir_ / "drag.txt";
-    std::ofstream(script) << "frame 280 drag 80 520 460 520 20\n";
+    // The first level's two bands, as its tutorial guides them: across, then down the middle.
+    std::ofstream(script) << "frame 280 drag 113 461 427 461 20\nframe 310 drag 270 644 270 402 20\n";
     const fs::path shot = dir_ / "won.png";
     const Outcome run = Execute("xvfb-run -a -s '-screen 0 1280x1024x24'",
                                 "--fixed-step --input-script " + Quote(script.string()) + " --screenshot " +
@@ -243,11 +244,12 @@ TEST_F(ExecutableTest, ADragAcrossTheSpongeInTheWindowWinsTheFirstLevel) {
         for (int x = 160; x < 380; ++x)
             glyph += Dark(picture->Pixel(x, y)) ? 1 : 0;
     EXPECT_GT(glyph, 200) << "the results caption";
-    // The sponge in its level colour on both sides of the dark groove the band pressed into its middle.
+    // The sponge in its level colour on both sides of the dark cross the two bands stamped into it.
     const engine::Color sponge = FirstSpongeColor();
-    EXPECT_TRUE(Close(MedianAt(*picture, 0.5f, 0.45f, 3), sponge, 0.15f));
-    EXPECT_TRUE(Close(MedianAt(*picture, 0.5f, 0.53f, 3), sponge, 0.15f));
-    EXPECT_TRUE(Dark(MedianAt(*picture, 0.5f, 0.475f, 1)));
+    EXPECT_TRUE(Close(MedianAt(*picture, 0.38f, 0.42f, 3), sponge, 0.15f));
+    EXPECT_TRUE(Close(MedianAt(*picture, 0.6f, 0.42f, 3), sponge, 0.15f));
+    EXPECT_TRUE(Dark(MedianAt(*picture, 0.42f, 0.49f, 1))) << "the band across";
+    EXPECT_TRUE(Dark(MedianAt(*picture, 0.5f, 0.44f, 1))) << "the band down the middle";
 }
 
 TEST_F(ExecutableTest, TheDebugConsoleKeyOpensItsPanelOverTheWindow) {

@@ -15,9 +15,11 @@ int LayerMaskExtensions::GetIndex(engine::LayerMask layerMask) {
 namespace HolmGames::Extensions {
 
 bool CommonExtensionMethods::Contains(engine::LayerMask layerMask, int layer) {
+    // The masked value is compared as a signed 32-bit int, so layer 31 (the sign bit) never counts as
+    // contained; the shift is done unsigned to stay defined.
     const auto bits = static_cast<std::uint32_t>(layerMask.value);
     const auto shift = static_cast<std::uint32_t>(layer) & 31u;
-    return ((bits >> shift) & 1u) != 0;
+    return static_cast<std::int32_t>(bits & (1u << shift)) > 0;
 }
 
 int CommonExtensionMethods::ToLayer(int bitmask) {

@@ -9,7 +9,7 @@
 //                                         -1 for the empty mask, which has no layer
 // HolmGames::Extensions::CommonExtensionMethods
 //   Contains(mask, layer)                 whether the mask holds the layer (the layer taken modulo 32, as a
-//                                         shift count is); layer 31 included
+//                                         shift count is); the test is signed, so layer 31 is never contained
 //   ToLayer(bitmask)                      index of the highest set bit of a positive mask (8 -> 3, 12 -> 3);
 //                                         0 and negative masks give 31
 

@@ -94,6 +94,8 @@ std::vector<std::uint8_t> FromHexPairs(std::string_view text) {
     }
 }
 
+constexpr int kAlignmentLimit = 1000000;
+
 [[noreturn]] void BadFormat() {
     throw std::invalid_argument("Input string was not in a correct format.");
 }
@@ -174,7 +176,9 @@ std::string StringExtensionMethods::Format(std::string_view value, const std::ve
         std::string_view item = value.substr(i + 1, close - i - 1);
         int alignment = 0;
         if (const std::size_t comma = item.find(','); comma != std::string_view::npos) {
-            if (!engine::NumberText::TryParse(item.substr(comma + 1), alignment))
+            // A width is padding to allocate; past the cap it is a format error, not a huge string.
+            if (!engine::NumberText::TryParse(item.substr(comma + 1), alignment) ||
+                alignment <= -kAlignmentLimit || alignment >= kAlignmentLimit)
                 BadFormat();
             item = item.substr(0, comma);
         }
@@ -188,8 +192,7 @@ std::string StringExtensionMethods::Format(std::string_view value, const std::ve
                 "Index (zero based) must be greater than or equal to zero and less than the "
                 "size of the argument list.");
         const std::string& text = args[static_cast<std::size_t>(index)].Text();
-        const auto width =
-            static_cast<std::size_t>(alignment < 0 ? -static_cast<long long>(alignment) : alignment);
+        const auto width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         const std::size_t shown = CharacterStarts(text).size();
         const std::string pad = shown < width ? std::string(width - shown, ' ') : std::string();
         out += alignment > 0 ? pad + text : text + pad;

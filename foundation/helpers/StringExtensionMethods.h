@@ -18,8 +18,8 @@
 //                              (characters are UTF-8 code points; a negative length throws std::out_of_range)
 //   Format(value, args...)     composite formatting: "{0}", "{1,6}" (right-aligned in 6), "{1,-6}" (left),
 //                              "{{" and "}}" for braces; arguments are texts or numbers (numbers printed in
-//                              the invariant culture). A bad placeholder, or an index without an argument,
-//                              throws std::invalid_argument
+//                              the invariant culture). A bad placeholder, a width of 1000000 or more either
+//                              way, or an index without an argument, throws std::invalid_argument
 //   ToDottedString(value)      whole number with thousands separators: "1,234,567" when the device's
 //                              culture is exactly "en-US", "1.234.567" under every other culture
 //   ReplaceUntilChar(text, stop, replacement)

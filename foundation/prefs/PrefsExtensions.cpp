@@ -440,16 +440,16 @@ std::vector<bool> PrefsExtensions::GetBoolArray(const std::string& key) {
         Logger::Error(key + " is not a boolean array");
         return {};
     }
-    // The count is trusted only as far as the stored bits reach: a negative count or one beyond them was
-    // never written by SetBoolArray and would otherwise ask for an absurd allocation.
+    // Bits the block does not hold read false; only a negative count, or one so far past the stored bits
+    // that it could only be damage, is refused rather than allocated.
     const auto count = static_cast<std::int32_t>(ReadWord(*block, 1));
     const std::size_t storedBits = (block->size() - 5) * 8;
-    if (count < 0 || static_cast<std::size_t>(count) > storedBits) {
+    if (count < 0 || static_cast<std::size_t>(count) > storedBits + kMaxUnstoredBools) {
         LogCorrupt(key);
         return {};
     }
     std::vector<bool> values(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < values.size(); ++i)
+    for (std::size_t i = 0; i < values.size() && i < storedBits; ++i)
         values[i] = (((*block)[5 + i / 8] >> (i % 8)) & 1u) != 0;
     return values;
 }

@@ -20,6 +20,7 @@
 // kind is reported through the error log and read as an empty array, or as the vector getters' fallback.
 // Nothing here saves the store: values become durable with its next Save(). Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ public:
 
     // The longest string a string array can hold, in UTF-16 units (its length is one byte).
     static constexpr int kMaxStringUnits = 255;
+    // How many elements a bool array's count may claim beyond its stored bits (they read false).
+    static constexpr std::size_t kMaxUnstoredBools = std::size_t{1} << 20;
 
     static bool HasKey(const std::string& name);
     static void DeleteAll();  // every key of the store goes, not only the packed ones
@@ -107,6 +110,8 @@ public:
                                                     int defaultSize);
 
     static bool SetBoolArray(const std::string& key, const std::vector<bool>& boolArray);
+    // Returns the stored count of bools; bits past the stored bytes read false. A negative count, or one more
+    // than kMaxUnstoredBools past the stored bits, is corrupt: an error line and an empty array.
     static std::vector<bool> GetBoolArray(const std::string& key);
     static std::vector<bool> GetBoolArray(const std::string& key, bool defaultValue, int defaultSize);
 

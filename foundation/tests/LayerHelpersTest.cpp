@@ -12,17 +12,18 @@ engine::LayerMask Mask(std::uint32_t bits) {
     return engine::LayerMask{static_cast<int>(bits)};
 }
 
-TEST(LayerHelpersTest, ContainsTellsEveryLayerIncludingTheSignBit) {
+TEST(LayerHelpersTest, ContainsTellsLayersZeroTo30AndNeverTheSignBit) {
     struct Case {
         std::uint32_t mask;
         int layer;
         bool expected;
     };
     const Case cases[] = {
-        {0xFFFFFFFFu, 31, true}, {0x80000000u, 31, true}, {0x7FFFFFFFu, 31, false}, {0x00000001u, 0, true},
+        {0xFFFFFFFFu, 31, false}, {0x80000000u, 31, false}, {0x7FFFFFFFu, 31, false}, {0x00000001u, 0, true},
         {0xFFFFFFFEu, 0, false}, {0x00000000u, 0, false}, {0x00000100u, 8, true},   {0x00000100u, 9, false},
         {0x00000001u, 32, true},  // the layer is taken modulo 32, like a shift count
-        {0x80000000u, -1, true},
+        {0x80000000u, -1, false},  // -1 is layer 31
+        {0xFFFFFFFFu, 30, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CommonExtensionMethods::Contains(Mask(c.mask), c.layer), c.expected)

@@ -106,6 +106,21 @@ TEST_F(PrefsExtensionsTest, ReadsTheGoldenStoredForms) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// A bool count beyond the stored bytes is not damage: the bits that are not there read false.
+TEST_F(PrefsExtensionsTest, BoolCountsBeyondTheStoredBitsReadTheMissingBitsFalse) {
+    Prefs::SetString("k", "AgkAAAD/");  // nine bools, one byte of bits
+    EXPECT_EQ(PrefsExtensions::GetBoolArray("k"), std::vector<bool>({true, true, true, true, true, true, true,
+                                                                     true, false}));
+    Prefs::SetString("k", "AgMAAAA=");  // three bools, no byte of bits
+    EXPECT_EQ(PrefsExtensions::GetBoolArray("k"), std::vector<bool>(3, false));
+    Prefs::SetString("k", "AggAEAD/");  // 2^20 + 8 bools over one stored byte: the largest count taken
+    const std::vector<bool> most = PrefsExtensions::GetBoolArray("k");
+    ASSERT_EQ(most.size(), PrefsExtensions::kMaxUnstoredBools + 8);
+    EXPECT_TRUE(most[7]);
+    EXPECT_FALSE(most.back());
+    EXPECT_TRUE(Errors().empty());
+}
+
 // Stored text that no setter of the kind read back wrote: logged, read as empty, left as it is.
 TEST_F(PrefsExtensionsTest, DamagedOrForeignValuesReadEmptyWithTheirErrorLine) {
     using P = PrefsExtensions;
@@ -130,7 +145,7 @@ TEST_F(PrefsExtensionsTest, DamagedOrForeignValuesReadEmptyWithTheirErrorLine) {
         {"bools: an int array", "AQEAAAD+////", bools, "k is not a boolean array"},
         {"bools: negative count", "Av////8=", bools, corrupt},
         {"bools: absurd count", "Av///38A", bools, corrupt},
-        {"bools: count beyond the stored bits", "AgkAAAD/", bools, corrupt},
+        {"bools: one past the largest count", "AgkAEAD/", bools, corrupt},
         {"bools: not base64", "Ag*AAAA=", bools, corrupt},
         {"strings: no separator", "AwIAAw==", strings, corrupt},
         {"strings: header too short", "Aw=|ab", strings, corrupt},

@@ -86,6 +86,13 @@ TEST(StringExtensionMethodsTest, FormatFillsPlaceholdersWithAlignmentAndEscapes)
     EXPECT_THROW(StringExtensionMethods::Format("{x}", "x"), std::invalid_argument);
 }
 
+TEST(StringExtensionMethodsTest, FormatCapsTheAlignmentWidth) {
+    EXPECT_EQ(StringExtensionMethods::Format("{0,999999}", "x").size(), 999999u);
+    EXPECT_EQ(StringExtensionMethods::Format("{0,-999999}", "x").size(), 999999u);
+    for (const char* format : {"{0,1000000}", "{0,-1000000}", "{0,-2147483648}", "{0,2147483647}"})
+        EXPECT_THROW(StringExtensionMethods::Format(format, "x"), std::invalid_argument) << format;
+}
+
 TEST(StringExtensionsTest, ColorTagsUseRgbaHexOfTheRoundedBytes) {
     EXPECT_EQ(StringExtensions::AddColor("Hi", engine::Color::Red()), "<color=#FF0000FF>Hi</color>");
     EXPECT_EQ(StringExtensions::ColorHexFromKeltraColor({0.5f, 0.2f, 1.5f, 0.0f}), "#8033FF00");

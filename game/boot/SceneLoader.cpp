@@ -14,7 +14,6 @@
 #include "game/skins/SkinContent.h"
 #include "platform/appservices/AppServices.h"
 #include "sdk/ads/VekoAds.h"
-#include "sdk/analytics/VekoAnalytics.h"
 #include "sdk/core/Veko.h"
 
 namespace Core {
@@ -103,11 +102,8 @@ void SceneLoader::ChangeScene() {
         auto& remote = AppServices::Current().Remote();
         Gameplay::GameSettings::ReadRemoteConfig(
             [&remote](std::string_view key) { return remote.GetValue(key); },
-            [](const std::string& eventName) {
-                if (veko::VekoAnalytics* analytics = veko::VekoAnalytics::Instance())
-                    analytics->LogGenericEvent(eventName);
-            },
-            {.levelCount = LevelCount(), .skinCount = SkinContent::kSkinCount});
+            [](const std::string& eventName) { AppServices::Current().Analytics().LogEvent(eventName); },
+            {.levelCount = LevelCount(), .authoredSkinCount = SkinContent::kSkinCount});
     }
     engine::Logger::Log("SceneLoader Finished!!!");
     veko::Veko::Init();

@@ -18,7 +18,7 @@
 //   enabled       subscribes to VekoAds::AdsRequested, for the run: each raise shows the banner
 //
 // The ready flags are atomic: an answer may arrive from another thread. The corrupt-remote-data event of
-// the settings' reading goes to the analytics facade.
+// the settings' reading goes to the app-services analytics only, not to the publisher's tracker.
 
 #include <atomic>
 #include <string_view>

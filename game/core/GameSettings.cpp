@@ -15,6 +15,7 @@
 #include "engine/log/Logger.h"
 #include "foundation/prefs/JsonHelper.h"
 #include "game/level/LevelsManager.h"
+#include "game/skins/GlobalSkinsProcessor.h"
 
 namespace Gameplay {
 
@@ -127,11 +128,18 @@ void RequireLevelIds(std::string_view key, const std::vector<int>& ids, int leve
     }
 }
 
+// The skins model's list is what the remote order builds from the authored skins (skins it does not name
+// are left out), so that list, not the authored one, decides how many skins need trial levels.
+int OrderedSkinCount(const std::vector<int>& skinsOrder, int authoredSkinCount) {
+    return static_cast<int>(GlobalSkinsProcessor::OrderedSkinIndices(skinsOrder, authoredSkinCount).size());
+}
+
 // The trial-level insertion of a later scene start, tried on a copy now so that lists it cannot use are
 // refused at boot instead.
-void RequireInsertableTrialLevels(std::string_view key, int skinCount) {
+void RequireInsertableTrialLevels(std::string_view key, int authoredSkinCount) {
     std::vector<int> order = GameSettings::LevelOrder;
     std::string whyNot;
+    const int skinCount = OrderedSkinCount(GameSettings::SkinsOrderNumbered, authoredSkinCount);
     if (!LevelsManager::InsertTrialLevels(order, skinCount, &whyNot))
         throw RemoteValueError(key, "cannot place the trial levels: " + whyNot);
 }
@@ -179,12 +187,14 @@ void AssignList(const RemoteMember& entry, std::vector<int>& member, std::vector
                 throw RemoteValueError(key, "is empty");
             RequireLevelIds(key, list, limits.levelCount);
             break;
-        case ListRule::SkinsOrder:
-            if (static_cast<int>(list.size()) < limits.skinCount - 1)
-                throw RemoteValueError(key, "has fewer entries than the " +
-                                                std::to_string(limits.skinCount - 1) +
+        case ListRule::SkinsOrder: {
+            // Only an empty order can be short: it keeps every authored skin, and each needs a theme entry.
+            const int skinsAfterFirst = OrderedSkinCount(list, limits.authoredSkinCount) - 1;
+            if (static_cast<int>(list.size()) < skinsAfterFirst)
+                throw RemoteValueError(key, "has fewer entries than the " + std::to_string(skinsAfterFirst) +
                                                 " skins after the first");
             break;
+        }
         case ListRule::ThemeList:
             if (list.size() < 3)
                 throw RemoteValueError(key, "has fewer than three level ids");
@@ -194,7 +204,7 @@ void AssignList(const RemoteMember& entry, std::vector<int>& member, std::vector
             // The insertion reads the settings themselves, so it is tried with the new list in place.
             std::vector<int> previous = std::exchange(member, std::move(list));
             try {
-                RequireInsertableTrialLevels(key, limits.skinCount);
+                RequireInsertableTrialLevels(key, limits.authoredSkinCount);
             } catch (...) {
                 member = std::move(previous);
                 throw;

@@ -21,8 +21,10 @@
 //   bool   an int as above; true exactly when it is 1 ("2" and "-1" give false, "true" is an error)
 //   float  decimal number text with '.' as the decimal point, exponent allowed
 // Lists the game cannot use are errors too: an empty level order, a level id outside the level list, a theme
-// list of fewer than three ids, and, for the given skin count, skin lists too short for the trial-level
-// insertion or insertion positions outside the level order.
+// list of fewer than three ids, and skin lists too short for the trial-level insertion or insertion positions
+// outside the level order. The skins that need trial levels are those of the list the remote
+// "SkinsOrderNumbered" builds from the authored skins (GlobalSkinsProcessor::OrderedSkinIndices): authored
+// skins it does not name take no part.
 // The first error (a missing key reads as empty text, malformed text, JSON null, an unusable list, or an
 // exception thrown by the source) ends the reading: earlier members keep their remote values, this and later
 // ones their defaults. It is reported by two error lines, "ERROR - remote config data is corrupt" and
@@ -34,7 +36,7 @@
 //   Gameplay::GameSettings::ReadRemoteConfig(
 //       [&](std::string_view key) { return remote.GetValue(key); },
 //       [&](const std::string& event) { analytics.LogEvent(event); },
-//       {.levelCount = static_cast<int>(content.levels.size()), .skinCount = skinCount});
+//       {.levelCount = static_cast<int>(content.levels.size()), .authoredSkinCount = skinCount});
 
 #include <functional>
 #include <string>
@@ -81,7 +83,7 @@ public:
     // What the remote lists are checked against.
     struct RemoteLimits {
         int levelCount = 0;  // level ids must be below this
-        int skinCount = 1;   // skins of the skins model; each one after the first inserts trial levels
+        int authoredSkinCount = 1;  // authored skins, before the remote order picks and orders them
     };
 
     // True when every key was read; false after the first error (reported as described above).

@@ -24,13 +24,10 @@ const GlobalSkinsProcessor::SkinList& GlobalSkinsProcessor::EnvironSkinsData() {
 
 void GlobalSkinsProcessor::BuildOrderedList() {
     listIsBuilt_ = true;
-    const std::vector<int>& order = GameSettings::SkinsOrderNumbered;
-    if (!order.empty() && !environSkinsData_.empty()) {
-        SkinList ordered{environSkinsData_.front()};
-        const int count = static_cast<int>(environSkinsData_.size());
-        for (const int k : order) {
-            if (k <= 0 || k >= count)
-                continue;
+    if (!GameSettings::SkinsOrderNumbered.empty() && !environSkinsData_.empty()) {
+        SkinList ordered;
+        for (const int k : OrderedSkinIndices(GameSettings::SkinsOrderNumbered,
+                                              static_cast<int>(environSkinsData_.size()))) {
             const std::shared_ptr<EnvironSkinData>& skin = environSkinsData_[static_cast<std::size_t>(k)];
             if (std::find(ordered.begin(), ordered.end(), skin) == ordered.end())
                 ordered.push_back(skin);
@@ -49,6 +46,23 @@ void GlobalSkinsProcessor::BuildOrderedList() {
     }
     for (const std::shared_ptr<EnvironSkinData>& skin : environSkinsData_)
         skin->ValidatePath();
+}
+
+std::vector<int> GlobalSkinsProcessor::OrderedSkinIndices(const std::vector<int>& order, int authoredCount) {
+    std::vector<int> indices;
+    if (authoredCount <= 0)
+        return indices;
+    indices.push_back(0);
+    if (order.empty()) {
+        for (int k = 1; k < authoredCount; ++k)
+            indices.push_back(k);
+        return indices;
+    }
+    for (const int k : order) {
+        if (k > 0 && k < authoredCount && std::find(indices.begin(), indices.end(), k) == indices.end())
+            indices.push_back(k);
+    }
+    return indices;
 }
 
 // ---- start-up and subscriptions ----

@@ -20,6 +20,8 @@
 //                              GameSettings::LevelToUnlockSkin[i] where that entry exists. A stored true
 //                              under "Lock Last Skin" relocks the last skin once (and stores false). Every
 //                              skin's ValidatePath runs
+//   OrderedSkinIndices(order, authoredCount)   the authored indices that list takes, in its order (the same
+//                              rule on plain numbers, for checks made before any scene exists)
 //
 // Queries
 //   CurrentSkinAssetData(), CurrentSkinData(), TargetSkinData(), SelectedSkinData()   may be empty
@@ -120,6 +122,7 @@ public:
     bool SkipLevelCompleteAsProgressStepOnce = false;
 
     const SkinList& EnvironSkinsData();
+    static std::vector<int> OrderedSkinIndices(const std::vector<int>& order, int authoredCount);
     const SkinAsset& CurrentSkinAssetData() const { return currentSkinAssetData_; }
     const std::shared_ptr<EnvironSkinData>& CurrentSkinData() const { return currentSkinData_; }
     const std::shared_ptr<EnvironSkinData>& TargetSkinData() const { return targetSkinData_; }

@@ -15,6 +15,7 @@
 #include "game/boot/fbman.h"
 #include "game/core/GameManager.h"
 #include "game/scene/GameScene.h"
+#include "game/skins/GlobalSkinsProcessor.h"
 #include "game/tests/GameTestSupport.h"
 #include "platform/appservices/AppServices.h"
 #include "platform/social/SocialSdk.h"
@@ -79,6 +80,17 @@ protected:
     }
 
     platform::appservices::RemoteConfig& Remote() { return AppServices::Current().Remote(); }
+    // "corrupt_remote_data" events in the app-services analytics, each checked to carry no parameters.
+    static int CorruptReports() {
+        int reports = 0;
+        for (const auto& event : AppServices::Current().Analytics().Events()) {
+            if (event.name != Gameplay::GameSettings::kCorruptRemoteDataEvent)
+                continue;
+            EXPECT_TRUE(event.parameters.empty());
+            ++reports;
+        }
+        return reports;
+    }
     Core::SceneLoader* Loader() { return engine::Object::FindObjectOfType<Core::SceneLoader>(); }
     bool InGame() { return engine::Object::FindObjectOfType<GameManager>() != nullptr; }
 
@@ -141,6 +153,49 @@ TEST_F(BootScene, TheShippedRemoteSettingsAreReadWholeAndMatchTheDefaults) {
     EXPECT_EQ(Gameplay::GameSettings::LevelOrder, Gameplay::GameSettings::DefaultLevelOrder());
 }
 
+// A remote configuration whose skin order keeps four of the six skins, with an unlock level for each of the
+// three after the first: accepted whole, and the skins model and the level order follow it.
+TEST_F(BootScene, ARemoteSkinOrderThatLeavesSkinsOutIsAppliedWithTheKeysAfterIt) {
+    platform::appservices::ConfigValues remote = RemoteSettings();
+    remote["SkinsOrderNumbered"] = "[2,5,4]";
+    remote["LevelToUnlockSkin"] = "[2,2,2]";
+    remote["MinAccuracyToPassLevel"] = "50";
+    Remote().SetServerValues(remote);
+    Boot();
+    UntilChange();
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "corrupt"));
+    EXPECT_EQ(CorruptReports(), 0);
+    EXPECT_EQ(Gameplay::GameSettings::SkinsOrderNumbered, (std::vector<int>{2, 5, 4}));
+    EXPECT_EQ(Gameplay::GameSettings::LevelToUnlockSkin, (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(Gameplay::GameSettings::MinAccuracyToPassLevel, 50);
+    EXPECT_EQ(Gameplay::GameSettings::FreeSkinLevel, 2) << "read to the last key";
+    Run(1.5);
+    ASSERT_TRUE(InGame());
+    GlobalSkinsProcessor* skins = GlobalSkinsProcessor::Instance();
+    ASSERT_NE(skins, nullptr);
+    std::vector<std::string> names;
+    for (const auto& skin : skins->EnvironSkinsData())
+        names.push_back(skin->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Wood", "Cozy", "Grocery", "Poolside"}));
+    EXPECT_EQ(Gameplay::GameSettings::LevelOrder.size(), RemoteLevelOrder().size() + 9)
+        << "three trial levels for each of the three skins after the first";
+}
+
+// Started without any remote configuration source, the stand-in fails the fetch as a device without the
+// service does: the status line, the defaults, and no corrupt-data report.
+TEST_F(BootScene, WithoutARemoteConfigurationSourceTheGameBootsOnItsDefaultsWithoutAReport) {
+    Boot();
+    UntilChange();
+    EXPECT_FALSE(Loader()->IsRemoteFetched());
+    const std::vector<std::string> lines = log.Messages(engine::LogType::Log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Error"), lines.end());
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "corrupt"));
+    EXPECT_EQ(CorruptReports(), 0);
+    EXPECT_EQ(Gameplay::GameSettings::MinAccuracyToPassLevel, 70);
+    Run(1.5);
+    EXPECT_TRUE(InGame());
+}
+
 TEST_F(BootScene, AFetchThatDoesNotSucceedSaysWhyAndBootsWithTheDefaults) {
     struct Case {
         FetchStatus status;
@@ -175,9 +230,10 @@ TEST_F(BootScene, AFetchThatDoesNotSucceedSaysWhyAndBootsWithTheDefaults) {
     }
 }
 
-// Corrupt remote settings are reported to the analytics facade (held by its transport while offline), and the
-// SDK's banner requests reach the banner through the loader for the rest of the run.
-TEST_F(BootScene, CorruptRemoteSettingsReachAnalyticsAndBannerRequestsReachTheBanner) {
+// Corrupt remote settings are reported to the app-services analytics as one event without parameters and
+// never to the publisher's tracker (whose transport would hold it while offline), and the SDK's banner
+// requests reach the banner through the loader for the rest of the run.
+TEST_F(BootScene, CorruptRemoteSettingsReachTheAppServicesAnalyticsOnlyAndBannerRequestsReachTheBanner) {
     engine::DeviceFacts offline = engine::Device::Facts();
     offline.reachability = engine::NetworkReachability::NotReachable;
     const engine::ScopedDeviceFacts facts(offline);
@@ -188,10 +244,11 @@ TEST_F(BootScene, CorruptRemoteSettingsReachAnalyticsAndBannerRequestsReachTheBa
     Boot();
     UntilChange();
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "ERROR - remote config data is corrupt"));
+    EXPECT_EQ(CorruptReports(), 1);
     const auto& held = veko::VekoGRPC::Instance()->FailedEvents();
-    EXPECT_TRUE(std::any_of(held.begin(), held.end(), [](const veko::EventPtr& event) {
+    EXPECT_FALSE(std::any_of(held.begin(), held.end(), [](const veko::EventPtr& event) {
         return event->EventType() == Gameplay::GameSettings::kCorruptRemoteDataEvent;
-    }));
+    })) << "not sent to the tracker";
     EXPECT_EQ(veko::VekoAds::Instance().AdsRequested.SubscriberCount(), listeners + 1);
     Run(1.5);
     EXPECT_TRUE(InGame());

@@ -39,8 +39,27 @@ protected:
     }
 };
 
+// The first start of a run is raised while the game root is being enabled: a listener that was there
+// before hears it, one that subscribes once the scene runs misses it and hears only the next set-up.
+TEST_F(Flow, ASubscriberThatComesAfterTheFirstLevelStartMissesIt) {
+    GameSettings::LevelOrder = {0};
+    int early = 0;
+    struct Listener {
+        engine::EventToken token;
+        ~Listener() { GameplayEvents::OnLevelStarted.Unsubscribe(token); }
+    } listener{GameplayEvents::OnLevelStarted.Subscribe([&] { ++early; })};
+    Start();
+    EXPECT_EQ(early, 1);
+    Record();
+    Step(1.0);
+    EXPECT_EQ(events.Count("started"), 0) << "missed";
+    PressKey(KeyCode::DownArrow);  // a reset: the next set-up
+    EXPECT_EQ(events.Count("started"), 1);
+    EXPECT_EQ(early, 2);
+}
+
 TEST_F(Flow, DebugKeyZCutsTheLastBandAndDoesNothingWithoutOne) {
-    GameSettings::LevelOrder = {3};
+    GameSettings::LevelOrder = {0};
     Start();
     Record();
     PressKey(KeyCode::Z);
@@ -57,23 +76,23 @@ TEST_F(Flow, DebugKeyZCutsTheLastBandAndDoesNothingWithoutOne) {
 }
 
 TEST_F(Flow, DebugKeyCCountsTheLevelAsWonWithoutItsSequence) {
-    GameSettings::LevelOrder = {0, 3};
+    GameSettings::LevelOrder = {3, 0};
     Start();
     Record();
     PressKey(KeyCode::C);
     EXPECT_EQ(events.names, (std::vector<std::string>{"endAnimations", "started"}));
     EXPECT_EQ(LevelsManager::PlayerLevelIndex(), 1);
-    EXPECT_EQ(LevelsManager::CurrentLevelID(), 3);
+    EXPECT_EQ(LevelsManager::CurrentLevelID(), 0);
 }
 
 TEST_F(Flow, DebugKeyRBuildsTheSameLevelAgain) {
-    GameSettings::LevelOrder = {3};
+    GameSettings::LevelOrder = {0};
     Start();
     DragAlong(Pairs()[0]);
     Record();
     PressKey(KeyCode::R);
     EXPECT_EQ(events.names, (std::vector<std::string>{"started"}));
-    EXPECT_EQ(LevelsManager::CurrentLevelID(), 3);
+    EXPECT_EQ(LevelsManager::CurrentLevelID(), 0);
     EXPECT_EQ(bands->BandCount(), 0);
     EXPECT_TRUE(flow->squeezer->PreviousBulges().empty());
     EXPECT_EQ(nodes->UnusedNodes().size(), 4u);
@@ -82,7 +101,7 @@ TEST_F(Flow, DebugKeyRBuildsTheSameLevelAgain) {
 }
 
 TEST_F(Flow, ResetsAreRefusedWhileAFinishRuns) {
-    GameSettings::LevelOrder = {0, 3};
+    GameSettings::LevelOrder = {3, 0};
     Start();
     Record();
     const gametest::Pair pair = Pairs()[0];
@@ -104,14 +123,14 @@ TEST_F(Flow, ResetsAreRefusedWhileAFinishRuns) {
     Step(2.5);
     EXPECT_EQ(events.Count("started"), 2);
     EXPECT_EQ(events.Count("endAnimations"), 1);
-    EXPECT_EQ(LevelsManager::CurrentLevelID(), 3) << "no second increment, no skipped level";
+    EXPECT_EQ(LevelsManager::CurrentLevelID(), 0) << "no second increment, no skipped level";
 
     Tap(Button("Restart Button"));
     EXPECT_EQ(events.Count("started"), 3) << "between finishes restart works";
 }
 
 TEST_F(Flow, AResetDropsTheCuttersFlightOfTheOldAttempt) {
-    GameSettings::LevelOrder = {3};
+    GameSettings::LevelOrder = {0};
     Start();
     DragAlong(Pairs()[0]);
     Record();
@@ -129,7 +148,7 @@ TEST_F(Flow, AResetDropsTheCuttersFlightOfTheOldAttempt) {
 }
 
 TEST_F(Flow, UndoAndHintGiveUpABandBeingStretchedFirst) {
-    GameSettings::LevelOrder = {3};
+    GameSettings::LevelOrder = {0};
     Start();
     const std::vector<gametest::Pair> pairs = Pairs();
     DragAlong(pairs[0]);
@@ -172,7 +191,7 @@ TEST_F(Flow, UndoAndHintGiveUpABandBeingStretchedFirst) {
 }
 
 TEST_F(Flow, TouchesOfOneFrameAndTapsOnTheHud) {
-    GameSettings::LevelOrder = {0};
+    GameSettings::LevelOrder = {3};
     Start();
     const gametest::Pair pair = Pairs()[0];
     // Down and up in the same frame: both handled, and a move of length 0 is a give-up.
@@ -198,7 +217,7 @@ TEST_F(Flow, TouchesOfOneFrameAndTapsOnTheHud) {
 }
 
 TEST_F(Flow, MoveCheckEdges) {
-    GameSettings::LevelOrder = {0};
+    GameSettings::LevelOrder = {3};
     Start();
     constexpr float h = GameplayController::kTouchAreaHeight;
     struct Case {
@@ -218,7 +237,7 @@ TEST_F(Flow, MoveCheckEdges) {
 }
 
 TEST_F(Flow, DontEndLetsBandsPassTheMoveCountUntilItIsOff) {
-    GameSettings::LevelOrder = {0};
+    GameSettings::LevelOrder = {3};
     Start();
     const gametest::Pair pair = Pairs()[0];
     DebugOptions::DontEnd = true;
@@ -235,7 +254,7 @@ TEST_F(Flow, DontEndLetsBandsPassTheMoveCountUntilItIsOff) {
 }
 
 TEST_F(Flow, ALevelWithoutPegsFailsWithAccuracyZero) {
-    GameSettings::LevelOrder = {0};
+    GameSettings::LevelOrder = {3};
     Start();
     flow->levelCreator->IsActive = true;
     flow->ResetComponents();
@@ -251,7 +270,7 @@ TEST_F(Flow, ALevelWithoutPegsFailsWithAccuracyZero) {
 }
 
 TEST_F(Flow, SkipLevelResetOnceSkipsExactlyOneReset) {
-    GameSettings::LevelOrder = {3};
+    GameSettings::LevelOrder = {0};
     Start();
     DragAlong(Pairs()[0]);
     Record();
@@ -281,7 +300,7 @@ TEST_F(Flow, LeavingTheSceneLeavesNoListenerBehind) {
     const std::size_t debugBefore = DebugOptions::OnDebugNextLevelButtonPressed.SubscriberCount();
 
     UI::UIController::SetFirstSessionSource([] { return true; });  // the tutorial listens too
-    GameSettings::LevelOrder = {0};
+    GameSettings::LevelOrder = {3};
     Start();
     EXPECT_GT(E::OnLevelStarted.SubscriberCount(), before[0]);
     EXPECT_EQ(&Gameplay::MechanicsFeedback::Current(), &Gameplay::GameFeedback::Instance());

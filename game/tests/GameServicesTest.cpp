@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameSettings.h"
@@ -188,6 +189,42 @@ TEST_F(GameServices, AnalyticsBridgeReportsLevelsUndoAndTheFirstRewardedOncePerI
     engine::Prefs::Store().DeleteKey(std::string(Gameplay::AnalyticsController::kWatchedRewardedKey));
     ads.OnRewardedWatchedSuccessfully.Raise();
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "AnalyticsController => one_rewarded_watched_event"));
+}
+
+// A win's level event: progress already counts the win, level is the id of the level won, and the accuracy
+// and the duration since the start come along.
+TEST_F(GameServices, AnalyticsBridgeReportsAWinWithTheLevelIdAccuracyAndDuration) {
+    GameSettings::LevelOrder = {11, 22, 33, 44, 55, 66};
+    auto* levels = engine::GameObject::Create("Levels")->AddComponent<Gameplay::LevelsManager>();
+    engine::Prefs::Store().SetInt(Gameplay::LevelsManager::kPlayerLevelIndexKey, 4);
+    ASSERT_EQ(levels->GetCurrentLevelID(), 55);
+    AdsController ads;
+    const auto bridge = std::make_unique<Gameplay::AnalyticsController>(ads);
+
+    GameplayEvents::OnLevelStarted.Raise();
+    for (int i = 0; i < 29; ++i)
+        Step(0.25);  // 7.25 s of play
+    GameplayEvents::SetNoSnapAccuracy(91.0f);
+    levels->OnLevelSuccessful();  // the flow stores the win before it raises the event
+    GameplayEvents::OnLevelSuccessful.Raise();
+
+    const auto* transport = veko::VekoGRPC::Instance();
+    ASSERT_NE(transport, nullptr);
+    std::vector<const veko::EventBase*> wins;
+    for (const veko::EventPtr& e : transport->FailedEvents()) {
+        const auto* status = e->EventData().Find("status");
+        if (e->EventType() == "level_event" && status != nullptr && *status && **status == "1")
+            wins.push_back(e.get());
+    }
+    ASSERT_EQ(wins.size(), 1u);
+    const auto data = [&](const char* key) {
+        const auto* value = wins[0]->EventData().Find(key);
+        return value != nullptr && *value ? **value : std::string("<none>");
+    };
+    EXPECT_EQ(data("progress"), "5");
+    EXPECT_EQ(data("level"), "55");
+    EXPECT_EQ(data("Accuracy"), "91");
+    EXPECT_EQ(data("Calculated Level Duration"), "7.25");
 }
 
 }  // namespace

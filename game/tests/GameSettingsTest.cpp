@@ -115,7 +115,7 @@ protected:
     GameSettingsRemote() { GameSettings::ResetToDefaults(); }
     ~GameSettingsRemote() override { GameSettings::ResetToDefaults(); }
 
-    bool Read(const std::map<std::string, std::string>& remote, int skinCount = 1) {
+    bool Read(const std::map<std::string, std::string>& remote, int authoredSkinCount = 1) {
         asked.clear();
         events.clear();
         return GameSettings::ReadRemoteConfig(
@@ -127,7 +127,7 @@ protected:
                 return found != remote.end() ? found->second : std::string();
             },
             [&](const std::string& event) { events.push_back(event); },
-            {.levelCount = 97, .skinCount = skinCount});
+            {.levelCount = 97, .authoredSkinCount = authoredSkinCount});
     }
 
     engine::ScopedLogCapture log;
@@ -161,7 +161,7 @@ TEST_F(GameSettingsRemote, TheFirstUnusableValueEndsTheReading) {
     struct Case {
         const char* key;
         const char* text;  // nullptr: the key is missing
-        int skinCount;
+        int authoredSkinCount;
     };
     const Case cases[] = {
         {"Level_Order", nullptr, 1},
@@ -172,8 +172,8 @@ TEST_F(GameSettingsRemote, TheFirstUnusableValueEndsTheReading) {
         {"Level_Order", "[-1]", 1},
         {"Level_Order", "[1.5]", 1},
         {"Level_Order", "[\"1\"]", 1},
-        {"SkinsOrderNumbered", "[1]", 3},  // two skins after the first need two entries
-        {"LevelToUnlockSkin", "[1]", 3},
+        {"SkinsOrderNumbered", "[]", 3},  // keeps all three skins: two after the first need two entries
+        {"LevelToUnlockSkin", "[1]", 3},  // [1,2] orders all three skins
         {"LevelToUnlockSkin", "[4]", 2},  // would insert at 4 in an order of 3
         {"LevelToUnlockSkin", "[-1]", 2},
         {"PoolsideLevelOrder", "[1,2]", 1},  // a theme needs three trial levels
@@ -198,7 +198,7 @@ TEST_F(GameSettingsRemote, TheFirstUnusableValueEndsTheReading) {
         else
             remote[c.key] = c.text;
 
-        EXPECT_FALSE(Read(remote, c.skinCount));
+        EXPECT_FALSE(Read(remote, c.authoredSkinCount));
 
         const std::size_t failed = static_cast<std::size_t>(
             std::find(kKeyOrder.begin(), kKeyOrder.end(), c.key) - kKeyOrder.begin());
@@ -212,6 +212,39 @@ TEST_F(GameSettingsRemote, TheFirstUnusableValueEndsTheReading) {
         EXPECT_EQ(errors[1].rfind("Exception", 0), 0u);
         EXPECT_NE(errors[1].find(c.key), std::string::npos) << errors[1];
         EXPECT_EQ(events, std::vector<std::string>{"corrupt_remote_data"});
+    }
+}
+
+// The skin lists are checked against the list the remote order builds (authored skins it does not name are
+// left out), not against the authored skins.
+TEST_F(GameSettingsRemote, SkinListsAreCheckedAgainstTheSkinsTheRemoteOrderKeeps) {
+    struct Case {
+        const char* skinsOrder;
+        const char* unlockLevels;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"[2,5,4]", "[2,2,2]", true},      // four skins of six: three after the first, three spacings
+        {"[2,5,4,5,2]", "[2,2,2]", true},  // repeats name no further skin
+        {"[2,9,0,-1]", "[2]", true},       // numbers that name no skin are skipped
+        {"[2,5,4]", "[2,2]", false},       // three skins after the first need three spacings
+        {"[2,5,4,1,3]", "[2,2,2,2]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.skinsOrder) + " / " + c.unlockLevels);
+        GameSettings::ResetToDefaults();
+        log.Clear();
+        auto remote = ValidRemote();
+        remote["Level_Order"] = Text(std::vector<int>(20, 7));
+        remote["SkinsOrderNumbered"] = c.skinsOrder;
+        remote["LevelToUnlockSkin"] = c.unlockLevels;
+        remote["MinAccuracyToPassLevel"] = "50";
+        EXPECT_EQ(Read(remote, 6), c.usable);
+        EXPECT_EQ(GameSettings::MinAccuracyToPassLevel, c.usable ? 50 : 70) << "the keys after them";
+        EXPECT_EQ(events.empty(), c.usable);
+        if (c.usable) {
+            EXPECT_EQ(Text(GameSettings::LevelToUnlockSkin), c.unlockLevels);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // debug arrows and console actions, and the first session's tutorial.
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/tests/PlaythroughTestSupport.h"
 #include "game/ui/BandsPanel.h"
 #include "game/ui/LevelCompleteArea.h"
@@ -26,7 +27,7 @@ protected:
 };
 
 TEST_F(Hud, BandCounterCountsDownAndSlidesOutAfterTheLastBand) {
-    GameSettings::LevelOrder = {3};
+    GameSettings::LevelOrder = {0};
     Start();
     EXPECT_EQ(CounterText(), "2");
     EXPECT_NEAR(CounterX(), Counter().initialXPos, 1e-3f) << "slid in during the fall (0.7 s)";
@@ -55,7 +56,7 @@ TEST_F(Hud, BandCounterCountsDownAndSlidesOutAfterTheLastBand) {
 }
 
 TEST_F(Hud, CaptionsShowTheLevelNumberDuringPlayAndAfterTheWin) {
-    GameSettings::LevelOrder = {0, 3};
+    GameSettings::LevelOrder = {3, 0};
     Start(4);
     EXPECT_EQ(hub->levelTextArea->levelText->GetText(), "关卡5");
     Record();
@@ -77,7 +78,7 @@ TEST_F(Hud, CaptionsShowTheLevelNumberDuringPlayAndAfterTheWin) {
 }
 
 TEST_F(Hud, FailureTextsComeInTurn) {
-    GameSettings::LevelOrder = {0};
+    GameSettings::LevelOrder = {3};
     Start();
     UI::LevelFailArea& fail = *hub->resultsPanel->levelFailArea;
     ASSERT_EQ(fail.failTexts.size(), 3u);
@@ -97,7 +98,7 @@ TEST_F(Hud, FailureTextsComeInTurn) {
 }
 
 TEST_F(Hud, ResultsOfAnOldAttemptNeverOpenOverANewOne) {
-    GameSettings::LevelOrder = {0};
+    GameSettings::LevelOrder = {3};
     Start();
     GameplayEvents::OnLevelSuccessful.Raise();
     GameplayEvents::OnLevelFailed.Raise();
@@ -108,7 +109,7 @@ TEST_F(Hud, ResultsOfAnOldAttemptNeverOpenOverANewOne) {
 }
 
 TEST_F(Hud, SettingsButtonTogglesTheScreen) {
-    GameSettings::LevelOrder = {0};
+    GameSettings::LevelOrder = {3};
     Start();
     auto* screen = engine::GameObject::Create("Settings Screen");
     hub->settingsScreen = screen;
@@ -122,15 +123,15 @@ TEST_F(Hud, SettingsButtonTogglesTheScreen) {
 }
 
 TEST_F(Hud, ArrowKeysAndConsoleActionsMoveThroughTheLevels) {
-    GameSettings::LevelOrder = {3, 1, 0};
+    GameSettings::LevelOrder = {0, 1, 3};
     Start(1);
     ASSERT_EQ(LevelsManager::CurrentLevelID(), 1);
     PressKey(KeyCode::RightArrow);
     EXPECT_FALSE(GameplayEvents::IsInputOn()) << "a new target falls in";
     EXPECT_EQ(LevelsManager::PlayerLevelIndex(), 2);
-    EXPECT_EQ(LevelsManager::CurrentLevelID(), 0);
+    EXPECT_EQ(LevelsManager::CurrentLevelID(), 3);
     PressKey(KeyCode::RightArrow);  // while input is off: the arrows do not wait for it
-    EXPECT_EQ(LevelsManager::CurrentLevelID(), 3) << "index 3 wraps to the first id";
+    EXPECT_EQ(LevelsManager::CurrentLevelID(), 0) << "index 3 wraps to the first id";
     PressKey(KeyCode::LeftArrow);
     PressKey(KeyCode::LeftArrow);
     PressKey(KeyCode::LeftArrow);
@@ -155,8 +156,48 @@ TEST_F(Hud, ArrowKeysAndConsoleActionsMoveThroughTheLevels) {
     EXPECT_TRUE(DebugOptions::DontEnd);
 }
 
+// While a finish runs the level steps are refused whole, as restart is: the index stays, and the finish's
+// own reset builds the level it was going to build.
+TEST_F(Hud, LevelStepsAreRefusedWhileAFinishRuns) {
+    GameSettings::LevelOrder = {3, 0, 20, 62};
+    Start();
+    const auto& options = DebugOptions::Current();
+    const auto tryEveryStep = [&] {
+        PressKey(KeyCode::RightArrow);
+        PressKey(KeyCode::LeftArrow);
+        EXPECT_TRUE(options->Invoke("NextLevel"));
+        EXPECT_TRUE(options->Invoke("PreviousLevel"));
+    };
+    struct Finish {
+        const char* name;
+        bool won;
+        double seconds;  // until the sequence's own reset
+        int nextLevelId;
+    };
+    // The win moves on to the second level; failing it keeps the player there.
+    const Finish finishes[] = {{"a win", true, 3.5, 0}, {"a failure", false, 1.2, 0}};
+    for (const Finish& finish : finishes) {
+        SCOPED_TRACE(finish.name);
+        if (finish.won) {
+            PlayPerfectly();
+        } else {
+            for (const gametest::Pair& pair : Pairs())
+                DragBeside(pair, 1.2f);
+        }
+        ASSERT_TRUE(flow->IsFinishing());
+        ASSERT_EQ(LevelsManager::PlayerLevelIndex(), 1);
+        tryEveryStep();
+        EXPECT_EQ(LevelsManager::PlayerLevelIndex(), 1) << "refused";
+        Step(finish.seconds);
+        Settle();
+        EXPECT_EQ(LevelsManager::CurrentLevelID(), finish.nextLevelId) << "no level skipped";
+    }
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(LevelsManager::PlayerLevelIndex(), 2) << "outside a finish the steps work";
+}
+
 TEST_F(Hud, GameRootShowsTheGamesOptionsInTheConsole) {
-    GameSettings::LevelOrder = {0};
+    GameSettings::LevelOrder = {3};
     Start();
     engine::console::DebugConsole* console = engine::console::DebugConsole::Current();
     ASSERT_NE(console, nullptr);
@@ -169,7 +210,7 @@ TEST_F(Hud, GameRootShowsTheGamesOptionsInTheConsole) {
 
 TEST_F(Hud, FirstSessionTutorialFollowsTwoBandsAndGoes) {
     UI::UIController::SetFirstSessionSource([] { return true; });
-    GameSettings::LevelOrder = {3};
+    GameSettings::LevelOrder = {0};
     Start();
     auto* tutorial = engine::Object::FindObjectOfType<UI::TutorialCanvas>();
     ASSERT_NE(tutorial, nullptr);
@@ -205,11 +246,11 @@ TEST_F(Hud, FirstSessionTutorialFollowsTwoBandsAndGoes) {
     EXPECT_EQ(engine::Object::FindObjectOfType<UI::TutorialCanvas>(true), nullptr);
 }
 
-// The first level of the built-in order has one band: no second band is left to guide, so its band ends the
-// tutorial instead of leaving the second step over the win.
+// On a level of one band (first in an order other than the built-in one) no second band is left to guide,
+// so its band ends the tutorial instead of leaving the second step over the win.
 TEST_F(Hud, OnALevelOfOneBandTheTutorialEndsWithIt) {
     UI::UIController::SetFirstSessionSource([] { return true; });
-    GameSettings::LevelOrder = {0, 3};
+    GameSettings::LevelOrder = {3, 0};
     Start();
     ASSERT_NE(engine::Object::FindObjectOfType<UI::TutorialCanvas>(), nullptr);
     DragAlong(Pairs()[0]);
@@ -217,8 +258,47 @@ TEST_F(Hud, OnALevelOfOneBandTheTutorialEndsWithIt) {
     EXPECT_EQ(engine::Object::FindObjectOfType<UI::TutorialCanvas>(true), nullptr);
 }
 
+// A first session on the built-in order: the first level's first band lies in the horizontal guide, its
+// second in the vertical one, and the tutorial shows both steps before it goes.
+TEST_F(Hud, AFirstSessionOnTheBuiltInOrderShowsBothTutorialSteps) {
+    UI::UIController::SetFirstSessionSource([] { return true; });
+    GameSettings::LevelOrder = GameSettings::DefaultLevelOrder();
+    Start();
+    ASSERT_EQ(LevelsManager::CurrentLevelID(), GameSettings::DefaultLevelOrder().front());
+    auto* tutorial = engine::Object::FindObjectOfType<UI::TutorialCanvas>();
+    ASSERT_NE(tutorial, nullptr);
+    const std::vector<gametest::Pair> pairs = Pairs();
+    ASSERT_EQ(pairs.size(), 2u) << "the tutorial guides two bands";
+    const engine::Camera* camera = tutorial->canvas->WorldCamera();
+    // Every point of the band's drag, seen on screen, inside the guide's area.
+    const auto insideGuide = [&](const gametest::Pair& pair, const engine::SpriteMask& mask) {
+        const auto& area = *mask.GetGameObject().GetComponent<engine::RectTransform>();
+        for (int i = 0; i <= 4; ++i) {
+            const engine::Vector3 point = pair.a + (pair.b - pair.a) * (static_cast<float>(i) / 4.0f);
+            if (!engine::RectTransformUtility::RectangleContainsScreenPoint(area, Screen(point), camera))
+                return false;
+        }
+        return true;
+    };
+
+    EXPECT_EQ(tutorial->ActionIndex(), 0);
+    EXPECT_TRUE(tutorial->mask_hor->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(insideGuide(pairs[0], *tutorial->mask_hor));
+    DragAlong(pairs[0]);
+    EXPECT_EQ(tutorial->ActionIndex(), 1) << "the second step, the vertical guide";
+    EXPECT_FALSE(tutorial->mask_hor->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(tutorial->mask_ver->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(tutorial->hand->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(insideGuide(pairs[1], *tutorial->mask_ver));
+    Record();
+    DragAlong(pairs[1]);
+    world.Step(kFrame);
+    EXPECT_EQ(engine::Object::FindObjectOfType<UI::TutorialCanvas>(true), nullptr);
+    EXPECT_EQ(events.Count("successful"), 1) << "the two guided bands win the level";
+}
+
 TEST_F(Hud, NoTutorialWithoutTheFirstSessionFlag) {
-    GameSettings::LevelOrder = {0};
+    GameSettings::LevelOrder = {3};
     Start();
     EXPECT_EQ(engine::Object::FindObjectOfType<UI::TutorialCanvas>(true), nullptr);
 }

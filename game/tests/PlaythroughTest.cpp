@@ -31,9 +31,9 @@ protected:
 };
 
 TEST_F(Playthrough, PerfectLevelIsWonWithTheSuccessTimeline) {
-    GameSettings::LevelOrder = {0, 3};
+    GameSettings::LevelOrder = {3, 1};  // both on the wide sponge: the camera comes back to the same place
     Start();
-    ASSERT_EQ(LevelsManager::CurrentLevelID(), 0);
+    ASSERT_EQ(LevelsManager::CurrentLevelID(), 3);
     const std::vector<gametest::Pair> pairs = Pairs();
     ASSERT_EQ(pairs.size(), 1u);
     const Vector3 near = GameplayCamera().Position();
@@ -76,13 +76,13 @@ TEST_F(Playthrough, PerfectLevelIsWonWithTheSuccessTimeline) {
     EXPECT_TRUE(cameraFarAt25) << "the pull-away runs from 2 s to 2.5 s";
     EXPECT_NEAR(events.TimeOf("endAnimations") - finish, 3.5, 1e-6);
     EXPECT_NEAR(events.TimeOf("started") - finish, 3.5, 1e-6);
-    EXPECT_EQ(LevelsManager::CurrentLevelID(), 3) << "the next level of the order";
+    EXPECT_EQ(LevelsManager::CurrentLevelID(), 1) << "the next level of the order";
     EXPECT_FALSE(flow->IsFinishing());
     EXPECT_TRUE(Vector3::Distance(GameplayCamera().Position(), near) < 1e-4f) << "back near the next sponge";
 }
 
 TEST_F(Playthrough, ImperfectLevelFailsWithItsTimelineAndIsRetried) {
-    GameSettings::LevelOrder = {0, 3};
+    GameSettings::LevelOrder = {3, 0};
     Start();
     const gametest::Pair pair = Pairs().at(0);
     Record();
@@ -116,7 +116,7 @@ TEST_F(Playthrough, ImperfectLevelFailsWithItsTimelineAndIsRetried) {
     // The in-order cut starts at 0.9 s; its first band, due after 0 s, goes in the frame after.
     EXPECT_NEAR(cut, 0.9 + kFrame, 1e-6);
     EXPECT_NEAR(events.TimeOf("started") - finish, 1.2, 1e-6) << "the same level again";
-    EXPECT_EQ(LevelsManager::CurrentLevelID(), 0);
+    EXPECT_EQ(LevelsManager::CurrentLevelID(), 3);
     EXPECT_TRUE(GameplayEvents::IsInputOn()) << "a retry keeps its target: no fall";
     EXPECT_EQ(hub->bandsPanel->RemainingBandAmount(), 1);
     EXPECT_TRUE(flow->squeezer->PreviousBulges().empty());
@@ -127,7 +127,7 @@ TEST_F(Playthrough, ImperfectLevelFailsWithItsTimelineAndIsRetried) {
 }
 
 TEST_F(Playthrough, UndoThroughTheBoxCutterGivesTheMoveBack) {
-    GameSettings::LevelOrder = {3};
+    GameSettings::LevelOrder = {0};
     Start();
     const std::vector<gametest::Pair> pairs = Pairs();
     ASSERT_EQ(pairs.size(), 2u);
@@ -162,7 +162,7 @@ TEST_F(Playthrough, UndoThroughTheBoxCutterGivesTheMoveBack) {
 }
 
 TEST_F(Playthrough, MovesThatAreNotBandsAreGivenUp) {
-    GameSettings::LevelOrder = {0};
+    GameSettings::LevelOrder = {3};
     Start();
     const gametest::Pair pair = Pairs().at(0);
     engine::GameObject* shape = world.FindGameObject("Target Shape Panel");

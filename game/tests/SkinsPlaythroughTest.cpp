@@ -81,14 +81,14 @@ TEST_F(SkinsPlaythrough, TwoWinsBringTheFirstTrialWithItsSkinAndLevels) {
 }
 
 TEST_F(SkinsPlaythrough, UnlockingEverythingEndsTheProgressionAtTheNextLevelEnd) {
-    GameSettings::LevelOrder = {0, 3};
+    GameSettings::LevelOrder = {3, 0};
     Start();
     EXPECT_TRUE(DebugOptions::Current()->Invoke("UnlockAndPurchaseAll"));
     PressKey(engine::KeyCode::C);
     EXPECT_EQ(Skins().TargetSkinData(), nullptr);
     EXPECT_FALSE(Skins().IsActiveAndEnabled());
     EXPECT_EQ(Environment(), "Wood");
-    EXPECT_EQ(LevelsManager::CurrentLevelID(), 3) << "the level flow goes on";
+    EXPECT_EQ(LevelsManager::CurrentLevelID(), 0) << "the level flow goes on";
 }
 
 }  // namespace

@@ -69,12 +69,18 @@ void UIController::OnRestartButtonPressed() {
     Flow().ResetComponents();
 }
 
+// During a finish the reset would be refused while the index moved, and the finish's own reset would then
+// build a level the player never asked for: the whole action is refused, as restart is.
 void UIController::OnNextLevelButtonPressed() {
+    if (Flow().IsFinishing())
+        return;
     Levels().IncreasePlayerLevelIndex();
     Flow().ResetComponents();
 }
 
 void UIController::OnPreviousButtonPressed() {
+    if (Flow().IsFinishing())
+        return;
     Levels().DecreasePlayerLevelIndex();
     Flow().ResetComponents();
 }

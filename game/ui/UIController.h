@@ -19,9 +19,8 @@
 //                                finish runs or the sponge falls)
 //   OnRestartButtonPressed()     GameplayController::ResetComponents (refused while a finish runs)
 //   OnNextLevelButtonPressed()   LevelsManager::IncreasePlayerLevelIndex, then ResetComponents
-//   OnPreviousButtonPressed()    LevelsManager::DecreasePlayerLevelIndex, then ResetComponents (while a
-//                                finish runs the reset is refused: the finish's own reset builds the level
-//                                the index then names)
+//   OnPreviousButtonPressed()    LevelsManager::DecreasePlayerLevelIndex, then ResetComponents
+//                                (both refused whole while a finish runs, as restart is: the index stays)
 //   OnSettingsButtonPressed()    the settings screen becomes active exactly when it was not active
 //
 // Seams: the first-session flag comes from the SDK (until it is given, no tutorial is shown). The target

@@ -36,9 +36,15 @@ void RemoteConfig::CompleteFetch(State& state, const std::function<void(bool)>& 
     state.lastStatus = state.outcome;
     state.lastReason =
         state.outcome == FetchStatus::Failure ? state.outcomeReason : FetchFailureReason::Unknown;
-    const bool fetched = state.outcome == FetchStatus::Success;
+    // No configuration source is a device without the service: the fetch fails with an error rather than
+    // bringing an empty configuration as if that were what the server holds.
+    if (state.outcome == FetchStatus::Success && !state.server) {
+        state.lastStatus = FetchStatus::Failure;
+        state.lastReason = FetchFailureReason::Error;
+    }
+    const bool fetched = state.lastStatus == FetchStatus::Success;
     if (fetched)
-        state.fetched = state.server;
+        state.fetched = *state.server;
     if (done)
         done(fetched);
 }

@@ -6,8 +6,9 @@
 //   SetDefaults(values)          in-app defaults, answered for keys without an active value
 //   SetDefaultsAsync(values, done)   the same, then done() later on the main thread
 //   FetchAsync(done)             later, on the main thread: done(true) with the server values fetched, or
-//                                done(false) when fetches are scripted to fail (the cache age is always 0:
-//                                every fetch asks the "server")
+//                                done(false) when fetches are scripted to fail or no server values were ever
+//                                given (a failure with reason Error); the cache age is always 0: every fetch
+//                                asks the "server"
 //   LastFetchStatus()            how the last fetch ended: NoFetchYet, Success, Failure or Pending;
 //                                LastFailureReason() says why a failure failed (Error, Throttled, Unknown)
 //   Activate()                   fetched values become the active ones; false when nothing was fetched
@@ -16,7 +17,7 @@
 //   GetValue(key)                the active value as text, else the default, else empty; throws
 //                                RemoteConfigError while the service is scripted unavailable
 // Scripting:
-//   SetServerValues(values) / LoadServerValuesFile(path)   what fetches bring; without any, an empty config
+//   SetServerValues(values) / LoadServerValuesFile(path)   what fetches bring; without either, fetches fail
 //   SetActiveValues(values)      skip fetch and activation (tests of override values)
 //   SetFetchFails(b), SetUnavailable(b), SetDelivery(d), ReleasePending()
 //   SetFetchOutcome(status, reason)   how the next fetches end (Success by default; SetFetchFails(true) is
@@ -90,7 +91,7 @@ private:
     // Shared with answers in flight, which find it gone when the stand-in was replaced meanwhile.
     struct State {
         ConfigValues defaults;
-        ConfigValues server;
+        std::optional<ConfigValues> server;  // none: no configuration source
         std::optional<ConfigValues> fetched;
         ConfigValues active;
         FetchStatus outcome = FetchStatus::Success;

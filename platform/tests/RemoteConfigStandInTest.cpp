@@ -53,10 +53,25 @@ TEST_F(RemoteConfigStandInTest, AValuesFileBecomesActiveThroughFetchAndActivate)
     EXPECT_EQ(remote.FetchCount(), 1);
 }
 
-TEST_F(RemoteConfigStandInTest, WithoutAFileTheConfigurationIsEmptyAndBadFilesAreRefused) {
-    remote.FetchAndActivateAsync(nullptr);
+// No values file and no scripted values: the service is not there, so the fetch fails with its reason
+// instead of bringing an empty configuration.
+TEST_F(RemoteConfigStandInTest, WithoutAConfigurationSourceTheFetchFailsAndBadFilesAreRefused) {
+    using platform::appservices::FetchFailureReason;
+    using platform::appservices::FetchStatus;
+    std::optional<bool> fetched;
+    remote.FetchAsync([&](bool ok) { fetched = ok; });
     world.Step(0.1);
+    EXPECT_EQ(fetched, false);
+    EXPECT_EQ(remote.LastFetchStatus(), FetchStatus::Failure);
+    EXPECT_EQ(remote.LastFailureReason(), FetchFailureReason::Error);
+    EXPECT_FALSE(remote.Activate());
     EXPECT_EQ(remote.GetValue("sb"), "");
+
+    remote.SetServerValues({});  // an empty configuration that the server does hold
+    remote.FetchAsync([&](bool ok) { fetched = ok; });
+    world.Step(0.1);
+    EXPECT_EQ(fetched, true);
+    EXPECT_EQ(remote.LastFetchStatus(), FetchStatus::Success);
 
     std::string whyNot;
     EXPECT_FALSE(AppServices::LoadRemoteValuesFile(WriteFile("bad.json", "[1, 2]"), &whyNot));

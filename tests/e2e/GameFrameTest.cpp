@@ -42,7 +42,7 @@ protected:
     GameFrame() {
         engine::Prefs::Use(engine::PreferenceStore::InMemory());
         Gameplay::GameSettings::ResetToDefaults();
-        Gameplay::GameSettings::LevelOrder = {0, 3};
+        Gameplay::GameSettings::LevelOrder = {3, 0};
         engine::Input::Reset();
     }
     ~GameFrame() override {

@@ -9,9 +9,10 @@ so the committed file can be checked against a fresh run:
     tools/levelgen/levelgen.py --check    exit 1 when the committed file differs from what this makes
     tools/levelgen/levelgen.py --out F    write somewhere else
 
-Difficulty follows the default level order: the level played first has one band, the ones played last about
-eight. Each level is validated before it is written (see validate_level); a level that breaks a rule stops
-the run.
+Difficulty follows the default level order: the level played first has the first session's tutorial figure
+(a band across the sponge's middle, then one along it: the tutorial's horizontal and vertical guides), the
+next one a single band, the ones played last about eight. Each level is validated before it is written (see
+validate_level and validate_tutorial_level); a level that breaks a rule stops the run.
 """
 
 import argparse
@@ -64,8 +65,13 @@ def hexagram(radius):
 
 
 # Figures in a unit frame: u to the right, v away from the player (+z on the sponge); one segment per band.
-# "mirror": the figure may be flipped left to right (never letters); "square": it suits the square sponge.
+# "mirror": the figure may be flipped left to right (never letters); "square": it suits the square sponge;
+# "tutorial": only the first level has it.
 FIGURES = {
+    # The tutorial's figure, kept for the first level: left to right across the sponge where the horizontal
+    # guide crosses it, then far to near down the middle, as the tutorial's hand draws them.
+    "Cross": {"segments": [((-0.9, -0.5), (0.9, -0.5)), ((0.0, 0.9), (0.0, -0.9))], "square": True,
+              "tutorial": True},
     "Line": {"segments": [((-1.0, 0.0), (1.0, 0.0))]},
     "V": {"segments": [((-0.8, 0.9), (0.0, -0.9)), ((0.0, -0.9), (0.8, 0.9))]},
     "L": {"segments": [((-0.6, 0.9), (-0.6, -0.9)), ((-0.6, -0.9), (0.7, -0.9))]},
@@ -157,8 +163,18 @@ FIGURES = {
                                      ((-0.35, -0.05), (0.35, -0.05)), ((0.35, -0.05), (0.35, -0.9))]},
 }
 
-# Band counts by play position: a ramp from one band to eight, with an easier level now and then.
-TIERS = [(0, 1), (1, 2), (6, 3), (20, 4), (36, 5), (54, 6), (72, 7), (86, 8)]
+# The figure of the first level of the default order, which a first session plays under the tutorial: its
+# first band in the horizontal guide, its second in the vertical one. Seen from the first level's camera the
+# horizontal guide crosses the sponge's top at z = TUTORIAL_GUIDE_Z and the vertical one runs down x = 0;
+# a band may stray TUTORIAL_GUIDE_TOLERANCE from them (the guides are about 0.3 wide there; the game's tests
+# check the real picture).
+TUTORIAL_FIGURE = "Cross"
+TUTORIAL_GUIDE_Z = -0.95
+TUTORIAL_GUIDE_TOLERANCE = 0.15
+
+# Band counts by play position: the tutorial's two, then a ramp from one band to eight, with an easier level
+# now and then.
+TIERS = [(0, 2), (1, 1), (2, 2), (6, 3), (20, 4), (36, 5), (54, 6), (72, 7), (86, 8)]
 
 TOP_COLOURS = ["#FFE27A", "#FFC9A3", "#BDEBC8", "#BFE3FF", "#D9C8F2", "#FFC4D6", "#F3DFB2"]
 BAND_COLOURS = ["#E53935", "#1E88E5", "#43A047", "#8E24AA", "#FB8C00", "#00897B", "#D81B60", "#3949AB"]
@@ -197,14 +213,15 @@ def pick_figures():
     and the figure of that size used least so far (ties in table order)."""
     by_count = {}
     for name, figure in FIGURES.items():
-        by_count.setdefault(len(figure["segments"]), []).append(name)
+        if not figure.get("tutorial", False):
+            by_count.setdefault(len(figure["segments"]), []).append(name)
     uses = {name: 0 for name in FIGURES}
     picks = []
     for position in range(len(DEFAULT_ORDER)):
         names = by_count[band_count(position)]
         recent = picks[-3:]
         candidates = [n for n in names if n not in recent] or [n for n in names if picks[-1:] != [n]]
-        name = min(candidates, key=lambda n: (uses[n], names.index(n)))
+        name = TUTORIAL_FIGURE if position == 0 else min(candidates, key=lambda n: (uses[n], names.index(n)))
         picks.append((name, uses[name]))
         uses[name] += 1
     return picks
@@ -311,6 +328,24 @@ def validate_level(level, sponges):
     return problems
 
 
+def validate_tutorial_level(level):
+    """The first level of the default order carries the first session's tutorial: its first band must lie
+    in the horizontal guide and its second in the vertical one, each crossing the sponge's middle line."""
+    label = f"level {level['id']} (the tutorial's, {level['figure']})"
+    pegs = level["pegs"]
+    if level["moveCount"] != 2 or len(pegs) != 4:
+        return [f"{label}: has {level['moveCount']} bands, the tutorial shows two"]
+    problems = []
+    # (coordinate across the guide, where the guide lies on it, coordinate along the guide)
+    for k, (across, guide_at, along) in enumerate(((2, TUTORIAL_GUIDE_Z, 0), (0, 0.0, 2))):
+        a, b = pegs[2 * k]["position"], pegs[2 * k + 1]["position"]
+        inside = all(abs(p[across] - guide_at) <= TUTORIAL_GUIDE_TOLERANCE for p in (a, b))
+        if not inside or a[along] * b[along] >= 0:
+            guide = "horizontal" if k == 0 else "vertical"
+            problems.append(f"{label}: band {k} does not follow the {guide} guide")
+    return problems
+
+
 def build():
     levels = [None] * len(DEFAULT_ORDER)
     for position, (name, occurrence) in enumerate(pick_figures()):
@@ -339,6 +374,7 @@ def build():
             "pegs": pegs,
         }
     problems = [p for level in levels for p in validate_level(level, SPONGES)]
+    problems += validate_tutorial_level(levels[DEFAULT_ORDER[0]])
     shapes = {}
     for level in levels:
         key = tuple(sorted(tuple(peg["position"]) for peg in level["pegs"]))
