@@ -261,11 +261,12 @@ void VekoAnalytics::LinkOthers() {
                 }
             },
         .advertisingIdentifier =
-            [self] {
+            [self]() -> std::optional<std::string> {
                 const VekoAnalytics* analytics = self.Get();
-                return analytics != nullptr && analytics->userData_
-                           ? analytics->userData_->AdvertisingIdentifier().value_or("")
-                           : std::string();
+                if (analytics == nullptr || !analytics->userData_) {
+                    return std::nullopt;
+                }
+                return analytics->userData_->AdvertisingIdentifier();
             },
         .firstTouchTimestamp =
             [self] {

@@ -84,7 +84,8 @@ public:
         std::function<std::string()> userId;
         std::function<int()> amountSession;
         std::function<void(const std::string& advertisingId)> setAdvertisingIdentifier;
-        std::function<std::string()> advertisingIdentifier;  // the user record's AdvertisingIdentifier
+        // The user record's AdvertisingIdentifier; nothing when the record holds none.
+        std::function<std::optional<std::string>()> advertisingIdentifier;
         std::function<std::int64_t()> firstTouchTimestamp;   // the user record's FirstTouchTimestamp (ms)
     };
 
@@ -165,6 +166,7 @@ private:
     void ApplyStepback(const Config& response);
     StepbackConfig BuildStepbackConfig(const gameconfig::v2::stepback::resources::Config& stepback) const;
     std::string UserAdvertisingId() const;
+    std::string PostInstallAdvertisingId() const;
     PostInitRequest BuildPostInitRequest() const;
     GetConversionValueRequest BuildConversionValueRequest() const;
     // Ends the post-install retries and waits for their worker.
