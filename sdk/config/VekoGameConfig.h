@@ -17,7 +17,9 @@
 //   GetAndSetConversionValue()  only while "enable_cvt" is 1: the device facts with the tracker's sums;
 //                               an answer of 0 or more goes to DeviceUtils::UpdateConversionValue
 //   GDPRSetConsent(adsConsent)  the consent report, once, not awaited
-// All three carry the user record's advertising identifier, or the all-zero GUID text without one.
+// All three carry the user record's advertising identifier, or the all-zero GUID text without a record or
+// without an identifier in it; an empty identifier is sent as empty text by the post-install report and
+// as the all-zero GUID by the other two.
 //
 // State for other parts of the SDK (main thread; records are shared and never changed once stored)
 //   GameConfigFetched          raised when a fetch has completed, after success or failure
