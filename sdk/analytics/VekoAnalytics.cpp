@@ -260,14 +260,13 @@ void VekoAnalytics::LinkOthers() {
                     analytics->SetAdvertisingIdentifier(id);
                 }
             },
-        .advertisingIdentifier =
-            [self]() -> std::optional<std::string> {
-                const VekoAnalytics* analytics = self.Get();
-                if (analytics == nullptr || !analytics->userData_) {
-                    return std::nullopt;
-                }
-                return analytics->userData_->AdvertisingIdentifier();
-            },
+        .advertisingIdentifier = [self]() -> std::optional<std::string> {
+            const VekoAnalytics* analytics = self.Get();
+            if (analytics == nullptr || !analytics->userData_) {
+                return std::nullopt;
+            }
+            return analytics->userData_->AdvertisingIdentifier();
+        },
         .firstTouchTimestamp =
             [self] {
                 const VekoAnalytics* analytics = self.Get();

@@ -430,7 +430,8 @@ std::string VekoGameConfig::PostInstallAdvertisingId() const {
 
 VekoGameConfig::PostInitRequest VekoGameConfig::BuildPostInitRequest() const {
     PostInitRequest request;
-    FillReportFacts(request, PostInstallAdvertisingId(), analytics_.userId ? analytics_.userId() : std::string(),
+    FillReportFacts(request, PostInstallAdvertisingId(),
+                    analytics_.userId ? analytics_.userId() : std::string(),
                     analytics_.firstTouchTimestamp ? analytics_.firstTouchTimestamp() : 0);
     return request;
 }

@@ -88,7 +88,7 @@ public:
         std::function<void(const std::string& advertisingId)> setAdvertisingIdentifier;
         // The user record's AdvertisingIdentifier; nothing when the record holds none.
         std::function<std::optional<std::string>()> advertisingIdentifier;
-        std::function<std::int64_t()> firstTouchTimestamp;   // the user record's FirstTouchTimestamp (ms)
+        std::function<std::int64_t()> firstTouchTimestamp;  // the user record's FirstTouchTimestamp (ms)
     };
 
     static constexpr const char* kZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";

@@ -184,9 +184,9 @@ TEST_F(ConsentFlowTest, TheDebugConsoleOpensThePrivacySettings) {
             actions.push_back(option.name);
         invoked = group->Invoke("ShowGDPRSettings");
     }
-    EXPECT_EQ(actions, (std::vector<std::string>{"ShowGDPRSettings", "Clear", "TryShowInter",
-                                                 "ShowMediationDebugger", "TryShowRewarded", "HideBanner",
-                                                 "DestroyBanner", "ShowBanner"}));
+    EXPECT_EQ(actions,
+              (std::vector<std::string>{"ShowGDPRSettings", "Clear", "TryShowInter", "ShowMediationDebugger",
+                                        "TryShowRewarded", "HideBanner", "DestroyBanner", "ShowBanner"}));
     EXPECT_TRUE(invoked);
     EXPECT_EQ(Shown(), std::vector<std::string>{"SettingsPanelOff"});
 }

@@ -191,9 +191,10 @@ TEST_F(ConversionValueTrackerTest, AThresholdJustBelowAWholePercentKeepsItsStore
     Tracker().OnImpression(AdUnitType::Rewarded, 1.0f);
 
     EXPECT_EQ(generic, std::vector<std::string>{"ad_whale_d0_pct_t56"});
-    EXPECT_EQ(DebugLines("OnImpression"),
-              (std::vector<std::string>{"Gathered 2 CPA events:", "ad_whale_d0_pct_t28 was already sent before",
-                                        "Will be sending $ad_whale_d0_pct_t56"}));
+    EXPECT_EQ(
+        DebugLines("OnImpression"),
+        (std::vector<std::string>{"Gathered 2 CPA events:", "ad_whale_d0_pct_t28 was already sent before",
+                                  "Will be sending $ad_whale_d0_pct_t56"}));
     EXPECT_EQ(OnDisk()->GetInt("Veko.CPA.Sent.56"), 1);
 }
 
@@ -253,8 +254,8 @@ TEST_F(ConversionValueTrackerTest, PurchasesCountTowardsThresholdsAndAreKeptForT
 // The double product as it is, cut: products just below a whole number name the number below.
 TEST(ConversionValueTrackerNames, PercentileNameIsTheDoubleProductCutTowardZero) {
     const std::vector<std::pair<double, std::string>> cases = {
-        {0.9, "90"},  {0.95, "95"}, {0.999, "99"}, {0.29, "28"}, {0.57, "56"},
-        {0.07, "7"},  {0.14, "14"}, {0.005, "0"},  {1.0, "100"}, {0.0, "0"},
+        {0.9, "90"}, {0.95, "95"}, {0.999, "99"}, {0.29, "28"}, {0.57, "56"},
+        {0.07, "7"}, {0.14, "14"}, {0.005, "0"},  {1.0, "100"}, {0.0, "0"},
     };
     for (const auto& [percentile, name] : cases)
         EXPECT_EQ(ConversionValueTracker::PercentileName(percentile), name) << percentile;

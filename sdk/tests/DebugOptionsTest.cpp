@@ -48,7 +48,8 @@ protected:
         return fresh;
     }
     static bool Has(const Lines& calls, const std::string& prefix) {
-        return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) { return c.starts_with(prefix); });
+        return std::any_of(calls.begin(), calls.end(),
+                           [&](const std::string& c) { return c.starts_with(prefix); });
     }
 
     std::size_t seen_ = 0;
@@ -65,7 +66,8 @@ TEST_F(DebugOptionsTest, TheGroupListsTheSdkActionsOnce) {
     EXPECT_EQ(names, (Lines{"ShowGDPRSettings", "Clear", "TryShowInter", "ShowMediationDebugger",
                             "TryShowRewarded", "HideBanner", "DestroyBanner", "ShowBanner"}));
     veko::DebugOptions::AddToConsole();
-    EXPECT_EQ(engine::console::DebugConsole::Current()->Options().Count(), 1u) << "a second add changes nothing";
+    EXPECT_EQ(engine::console::DebugConsole::Current()->Options().Count(), 1u)
+        << "a second add changes nothing";
 }
 
 TEST_F(DebugOptionsTest, ClearDeletesTheOptinAnswer) {

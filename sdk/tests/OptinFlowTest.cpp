@@ -8,14 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "sdk/core/Veko.h"
 #include "sdk/tests/OptinTestSupport.h"
+#include "sdk/ui/debug/DebugOptions.h"
 #include "sdk/ui/optin/IDFAOptinBanner.h"
 #include "sdk/ui/optin/IDFAOptinPopupType1.h"
+#include "sdk/ui/optin/IDFAOptinPopupType14.h"
 #include "sdk/ui/optin/IDFAOptinPopupType2.h"
 #include "sdk/ui/optin/IDFAOptinPopupType4.h"
-#include "sdk/ui/optin/IDFAOptinPopupType6.h"
-#include "sdk/ui/optin/IDFAOptinPopupType14.h"
 #include "sdk/ui/optin/IDFAOptinPopupType5.h"
-#include "sdk/ui/debug/DebugOptions.h"
+#include "sdk/ui/optin/IDFAOptinPopupType6.h"
 
 namespace sdk_test {
 namespace {

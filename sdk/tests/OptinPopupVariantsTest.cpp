@@ -219,7 +219,8 @@ TEST_F(OptinPopupVariantsTest, Type5ButtonWaitsForTheToggleAndMoreInfoGoesBack) 
     EXPECT_TRUE(Options().empty());
     popup.OnClickLink();
     ASSERT_EQ(platform::browser::UrlOpener::Current().OpenedUrls().size(), 1u);
-    EXPECT_EQ(platform::browser::UrlOpener::Current().OpenedUrls()[0], "https://privacy.veko.example/privacy");
+    EXPECT_EQ(platform::browser::UrlOpener::Current().OpenedUrls()[0],
+              "https://privacy.veko.example/privacy");
 }
 
 TEST_F(OptinPopupVariantsTest, Type5LinkWithoutAPrivacySiteOpensNothing) {

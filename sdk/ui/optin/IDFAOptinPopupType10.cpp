@@ -97,8 +97,8 @@ void IDFAOptinPopupType10::OnOptionNo() {
     }
     if (currentMultipleIndex_ == 0) {
         const auto entries = OrderedExtras({Extras::Multiple});
-        TransitionToMultipleIndex(1, entries.empty() ? std::nullopt
-                                                     : std::optional<std::int64_t>(entries.front()->text_id()));
+        TransitionToMultipleIndex(
+            1, entries.empty() ? std::nullopt : std::optional<std::int64_t>(entries.front()->text_id()));
         return;
     }
     ui->OnClickedYes(false);
