@@ -15,7 +15,8 @@
 //   PropertyChanged / OnPropertyChanged(name)   inherited from OptionContainer: (sender, property name)
 //
 // Console entries: the switch "DontEnd" and the actions "NextLevel", "PreviousLevel" and
-// "UnlockAndPurchaseAll". The SDK adds its test actions to this same object when they exist.
+// "UnlockAndPurchaseAll". The SDK's test actions are its own group beside this one, "Veko"
+// (sdk/ui/debug/DebugOptions.h).
 // Main thread only.
 
 #include <memory>

@@ -8,14 +8,18 @@
 //   Init(onComplete, onHide)      the same; onHide(isGameShown) runs whenever the SDK covers the game
 //                                 (false) and hands it back (true): here only when a test calls HideGame
 //   IsInitialized(), ActivateApp()
+//   LogAppEvent(name, valueToSum)  an app event by name, with an optional value to sum and no
+//                                 parameters; kLevelAchievedEvent is the SDK's standard level-achieved name
 // Scripting: HideGame(isGameShown) (calls the last onHide given), SetInitSucceeds(b) (default true),
 // SetDelivery(d), ReleasePending(), LoseState() (the SDK forgets its initialisation, as after the platform
-// reclaimed it). Records: InitCount(), ActivationCount(), LimitEventUsage(). Main thread.
+// reclaimed it). Records: InitCount(), ActivationCount(), LimitEventUsage(), AppEvents() (in the order
+// logged). Main thread.
 
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/standin/Delivery.h"
@@ -25,6 +29,14 @@ namespace platform::social {
 
 class SocialSdk : public Installed<SocialSdk> {
 public:
+    static constexpr const char* kLevelAchievedEvent = "standard_level_achieved";
+
+    struct AppEvent {
+        std::string name;
+        std::optional<double> valueToSum;
+        bool operator==(const AppEvent&) const = default;
+    };
+
     SocialSdk();
 
     void SetLimitEventUsage(bool limited) { state_->limitEventUsage = limited; }
@@ -33,6 +45,9 @@ public:
     void HideGame(bool isGameShown) const;
     bool IsInitialized() const { return state_->initialized; }
     void ActivateApp() { ++state_->activations; }
+    void LogAppEvent(const std::string& name, std::optional<double> valueToSum = std::nullopt) {
+        state_->appEvents.push_back({name, valueToSum});
+    }
 
     void SetInitSucceeds(bool succeeds) { state_->initSucceeds = succeeds; }
     void SetDelivery(Delivery delivery) { state_->delivery = delivery; }
@@ -42,6 +57,7 @@ public:
     int InitCount() const { return state_->inits; }
     int ActivationCount() const { return state_->activations; }
     const std::optional<bool>& LimitEventUsage() const { return state_->limitEventUsage; }
+    const std::vector<AppEvent>& AppEvents() const { return state_->appEvents; }
 
 private:
     struct State {
@@ -53,6 +69,7 @@ private:
         std::function<void(bool)> onHide;
         int inits = 0;
         int activations = 0;
+        std::vector<AppEvent> appEvents;
     };
     static void Complete(State& state, const std::function<void()>& onComplete);
 

@@ -260,13 +260,13 @@ void VekoAnalytics::LinkOthers() {
                     analytics->SetAdvertisingIdentifier(id);
                 }
             },
-        .advertisingIdentifier =
-            [self] {
-                const VekoAnalytics* analytics = self.Get();
-                return analytics != nullptr && analytics->userData_
-                           ? analytics->userData_->AdvertisingIdentifier().value_or("")
-                           : std::string();
-            },
+        .advertisingIdentifier = [self]() -> std::optional<std::string> {
+            const VekoAnalytics* analytics = self.Get();
+            if (analytics == nullptr || !analytics->userData_) {
+                return std::nullopt;
+            }
+            return analytics->userData_->AdvertisingIdentifier();
+        },
         .firstTouchTimestamp =
             [self] {
                 const VekoAnalytics* analytics = self.Get();

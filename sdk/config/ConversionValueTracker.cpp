@@ -153,13 +153,9 @@ void ConversionValueTracker::SendCPAEvents() {
 }
 
 std::string ConversionValueTracker::PercentileName(double percentile) {
-    double hundredths = percentile * 100.0;
-    // 0.29 x 100 lands just below 29 in binary; a product that close to a whole number is that number.
-    const double nearest = std::round(hundredths);
-    if (std::abs(hundredths - nearest) <= 1e-9 * std::max(1.0, std::abs(nearest))) {
-        hundredths = nearest;
-    }
-    const double cut = std::trunc(hundredths);
+    // The plain double product, cut: 0.29 x 100 is just below 29 and names "28". Reports and the stored
+    // sent marks of existing installs carry these names, so no rounding toward the nearest whole number.
+    const double cut = std::trunc(percentile * 100.0);
     constexpr double kLimit = static_cast<double>(std::numeric_limits<std::int64_t>::max());
     if (!(std::abs(cut) < kLimit)) {
         return NumberText::ToString(cut);  // beyond any whole-number text; still a stable name

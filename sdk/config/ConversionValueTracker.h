@@ -79,7 +79,8 @@ public:
     std::int32_t GetRewardedImpressions() const { return sumRewardedImpressions_; }
     double GetSumIAPRevenue() const { return sumIAPRevenue_; }
 
-    // percentile x 100, cut toward zero, as invariant text ("90" for 0.9, "99" for 0.999, "29" for 0.29).
+    // percentile x 100 in double precision, cut toward zero, as invariant text ("90" for 0.9, "99" for
+    // 0.999, "28" for 0.29: its product is just below 29).
     static std::string PercentileName(double percentile);
 
 private:

@@ -415,13 +415,23 @@ StepbackConfig VekoGameConfig::BuildStepbackConfig(
 }
 
 std::string VekoGameConfig::UserAdvertisingId() const {
-    std::string id = analytics_.advertisingIdentifier ? analytics_.advertisingIdentifier() : std::string();
-    return id.empty() ? std::string(kZeroAdvertisingId) : id;
+    std::optional<std::string> id =
+        analytics_.advertisingIdentifier ? analytics_.advertisingIdentifier() : std::nullopt;
+    return id && !id->empty() ? *id : std::string(kZeroAdvertisingId);
+}
+
+// The post-install report sends the record's identifier as it stands, an empty one too; only a missing
+// record or identifier becomes the all-zero GUID.
+std::string VekoGameConfig::PostInstallAdvertisingId() const {
+    std::optional<std::string> id =
+        analytics_.advertisingIdentifier ? analytics_.advertisingIdentifier() : std::nullopt;
+    return id ? *id : std::string(kZeroAdvertisingId);
 }
 
 VekoGameConfig::PostInitRequest VekoGameConfig::BuildPostInitRequest() const {
     PostInitRequest request;
-    FillReportFacts(request, UserAdvertisingId(), analytics_.userId ? analytics_.userId() : std::string(),
+    FillReportFacts(request, PostInstallAdvertisingId(),
+                    analytics_.userId ? analytics_.userId() : std::string(),
                     analytics_.firstTouchTimestamp ? analytics_.firstTouchTimestamp() : 0);
     return request;
 }

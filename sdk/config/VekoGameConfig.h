@@ -17,7 +17,9 @@
 //   GetAndSetConversionValue()  only while "enable_cvt" is 1: the device facts with the tracker's sums;
 //                               an answer of 0 or more goes to DeviceUtils::UpdateConversionValue
 //   GDPRSetConsent(adsConsent)  the consent report, once, not awaited
-// All three carry the user record's advertising identifier, or the all-zero GUID text without one.
+// All three carry the user record's advertising identifier, or the all-zero GUID text without a record or
+// without an identifier in it; an empty identifier is sent as empty text by the post-install report and
+// as the all-zero GUID by the other two.
 //
 // State for other parts of the SDK (main thread; records are shared and never changed once stored)
 //   GameConfigFetched          raised when a fetch has completed, after success or failure
@@ -84,8 +86,9 @@ public:
         std::function<std::string()> userId;
         std::function<int()> amountSession;
         std::function<void(const std::string& advertisingId)> setAdvertisingIdentifier;
-        std::function<std::string()> advertisingIdentifier;  // the user record's AdvertisingIdentifier
-        std::function<std::int64_t()> firstTouchTimestamp;   // the user record's FirstTouchTimestamp (ms)
+        // The user record's AdvertisingIdentifier; nothing when the record holds none.
+        std::function<std::optional<std::string>()> advertisingIdentifier;
+        std::function<std::int64_t()> firstTouchTimestamp;  // the user record's FirstTouchTimestamp (ms)
     };
 
     static constexpr const char* kZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
@@ -165,6 +168,7 @@ private:
     void ApplyStepback(const Config& response);
     StepbackConfig BuildStepbackConfig(const gameconfig::v2::stepback::resources::Config& stepback) const;
     std::string UserAdvertisingId() const;
+    std::string PostInstallAdvertisingId() const;
     PostInitRequest BuildPostInitRequest() const;
     GetConversionValueRequest BuildConversionValueRequest() const;
     // Ends the post-install retries and waits for their worker.

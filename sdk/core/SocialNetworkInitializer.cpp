@@ -1,6 +1,9 @@
 #include "sdk/core/SocialNetworkInitializer.h"
 
+#include <string>
+
 #include "platform/social/SocialSdk.h"
+#include "sdk/analytics/VekoAnalytics.h"
 #include "sdk/core/Log.h"
 
 namespace veko {
@@ -13,6 +16,13 @@ void SocialNetworkInitializer::Awake() {
 }
 
 void SocialNetworkInitializer::Init() {
+    // The analytics' milestone and revenue-threshold app events reach the SDK from here on (the
+    // milestones only while it reports itself initialised).
+    VekoAnalytics::LinkTable& links = VekoAnalytics::Links();
+    links.socialLevelAchieved = [](double valueToSum) {
+        SocialSdk::Current().LogAppEvent(SocialSdk::kLevelAchievedEvent, valueToSum);
+    };
+    links.socialAppEvent = [](const std::string& eventName) { SocialSdk::Current().LogAppEvent(eventName); };
     SocialSdk::Current().SetLimitEventUsage(false);
     InitializeSdk();
 }

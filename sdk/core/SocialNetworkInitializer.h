@@ -2,7 +2,8 @@
 // Starts the social-network SDK (platform/social/SocialSdk.h) once and tells it of every return of the
 // application to the foreground.
 //
-//   SocialNetworkInitializer::Instance()->Init()   event usage not limited, then initialise the SDK
+//   SocialNetworkInitializer::Instance()->Init()   links the analytics' app events (VekoAnalytics::Links)
+//                        to the SDK, event usage not limited, then initialise the SDK
 //   InitCallback()       not initialised: one error line, nothing else (returns to the foreground will not
 //                        retry); initialised: DidInit() becomes true and an app activation is reported
 //   OnApplicationPause(false) after a successful initialisation: an activation, or a new initialisation

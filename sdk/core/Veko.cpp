@@ -171,8 +171,8 @@ void Veko::OnApplicationQuit() {
 
 engine::Routine Veko::InternetConnectionRoutine() {
     for (;;) {
-        StaticNetworkEventParameters::IsConnectedToInternet = InternetConnectionUtils::IsConnected();
-        StaticNetworkEventParameters::IsConnectedViaWifi = NetworkUtils::IsConnectedViaWifi();
+        StaticNetworkEventParameters::IsConnectedToInternet() = InternetConnectionUtils::IsConnected();
+        StaticNetworkEventParameters::IsConnectedViaWifi() = NetworkUtils::IsConnectedViaWifi();
         co_await engine::WaitForRealSeconds(kReachabilityPeriodSeconds);
     }
 }

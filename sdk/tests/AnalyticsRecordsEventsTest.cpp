@@ -111,8 +111,8 @@ TEST_F(AnalyticsRecordsEventsTest, UserPropertiesAreTheSeventeenFactsInOrder) {
     device.processorType = "ARM64 FP ASIMD AES";
     engine::ScopedDeviceFacts scope(device);
     ScopedTimeZone zone("IST-5:30");  // 5 h 30 min east of UTC
-    veko::StaticNetworkEventParameters::IsConnectedToInternet = true;
-    veko::StaticNetworkEventParameters::IsConnectedViaWifi = false;
+    veko::StaticNetworkEventParameters::IsConnectedToInternet() = true;
+    veko::StaticNetworkEventParameters::IsConnectedViaWifi() = false;
     veko::StaticGameEventParameters::AvgFps = 59.5f;
     veko::UserData& user = UsePlayer("3f2b8c1e-5d4a-4b6f-9e7d-1a2b3c4d5e6f", 1700000000123);
     user.SetAmountSession(3);
@@ -143,6 +143,32 @@ TEST_F(AnalyticsRecordsEventsTest, UserPropertiesAreTheSeventeenFactsInOrder) {
         {"firebase_instance_id", "inst-42"},
     };
     EXPECT_EQ(event.UserProperties(), expected);
+}
+
+// Before the facade's first reachability tick the network facts are the device's own, not "offline".
+TEST_F(AnalyticsRecordsEventsTest, NetworkFactsStartFromTheDeviceWhenFirstUsed) {
+    struct Case {
+        engine::NetworkReachability reachability;
+        const char* connected;
+        const char* wifi;
+    };
+    const Case cases[] = {
+        {engine::NetworkReachability::ReachableViaLocalAreaNetwork, "1", "1"},
+        {engine::NetworkReachability::ReachableViaCarrierDataNetwork, "1", "0"},
+        {engine::NetworkReachability::NotReachable, "0", "0"},
+    };
+    UsePlayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reachability));
+        engine::DeviceFacts device = engine::Device::Facts();
+        device.reachability = c.reachability;
+        engine::ScopedDeviceFacts scope(device);
+        veko::StaticNetworkEventParameters::Reset();
+        const veko::GenericEvent event("probe");
+        EXPECT_EQ(*event.UserProperties().Find("connection_state"), Text(c.connected));
+        EXPECT_EQ(*event.UserProperties().Find("wifi_state"), Text(c.wifi));
+    }
+    veko::StaticNetworkEventParameters::Reset();
 }
 
 TEST_F(AnalyticsRecordsEventsTest, TimeZoneOffsetIsNegativeWestOfUtc) {

@@ -66,8 +66,8 @@ class AnalyticsRecordsTest : public SdkCoreTest {
 protected:
     AnalyticsRecordsTest() {
         veko::StaticEventParameters::Reset();
-        veko::StaticNetworkEventParameters::IsConnectedToInternet = false;
-        veko::StaticNetworkEventParameters::IsConnectedViaWifi = false;
+        veko::StaticNetworkEventParameters::IsConnectedToInternet() = false;
+        veko::StaticNetworkEventParameters::IsConnectedViaWifi() = false;
         veko::StaticGameEventParameters::AvgFps = 0.0f;
     }
     ~AnalyticsRecordsTest() override {

@@ -11,6 +11,7 @@
 #include "sdk/tests/ConsentTestSupport.h"
 #include "sdk/ui/consent/UISupportBannerGDPR.h"
 #include "sdk/ui/consent/UIWarningGDPR.h"
+#include "sdk/ui/debug/DebugOptions.h"
 
 namespace {
 
@@ -170,14 +171,22 @@ TEST_F(ConsentFlowTest, TheSettingsPanelFollowsTheOutcomeAndTheBannerStaysThroug
     EXPECT_EQ(Shown(), (std::vector<std::string>{"InitialScreen", "SupportBanner"}));
 }
 
+// The start-up registers the SDK's whole group, the advertisement and opt-in actions with this one.
 TEST_F(ConsentFlowTest, TheDebugConsoleOpensThePrivacySettings) {
     engine::console::DebugConsole* console = engine::console::DebugConsole::Current();
     ASSERT_NE(console, nullptr);
     bool invoked = false;
+    std::vector<std::string> actions;
     for (const auto& group : console->Options().Containers()) {
-        if (group->Name() == veko::GDPRUI::kConsoleGroup)
-            invoked = group->Invoke(veko::GDPRUI::kConsoleAction);
+        if (group->Name() != veko::DebugOptions::kGroup)
+            continue;
+        for (const auto& option : group->Options())
+            actions.push_back(option.name);
+        invoked = group->Invoke("ShowGDPRSettings");
     }
+    EXPECT_EQ(actions,
+              (std::vector<std::string>{"ShowGDPRSettings", "Clear", "TryShowInter", "ShowMediationDebugger",
+                                        "TryShowRewarded", "HideBanner", "DestroyBanner", "ShowBanner"}));
     EXPECT_TRUE(invoked);
     EXPECT_EQ(Shown(), std::vector<std::string>{"SettingsPanelOff"});
 }

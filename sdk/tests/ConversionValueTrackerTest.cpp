@@ -182,6 +182,22 @@ TEST_F(ConversionValueTrackerTest, ReachedThresholdsAreSentOncePerInstall) {
                                   "ad_whale_d0_pct_t95 was already sent before"}));
 }
 
+// Installs that already sent the 0.29 threshold hold it as "Veko.CPA.Sent.28".
+TEST_F(ConversionValueTrackerTest, AThresholdJustBelowAWholePercentKeepsItsStoredName) {
+    ASSERT_TRUE(FetchWith({}, {{"0.29", "1.0"}, {"0.57", "1.0"}}));
+    LinkFirstTouch(1000);
+    engine::Prefs::SetInt("Veko.CPA.Sent.28", 1);
+
+    Tracker().OnImpression(AdUnitType::Rewarded, 1.0f);
+
+    EXPECT_EQ(generic, std::vector<std::string>{"ad_whale_d0_pct_t56"});
+    EXPECT_EQ(
+        DebugLines("OnImpression"),
+        (std::vector<std::string>{"Gathered 2 CPA events:", "ad_whale_d0_pct_t28 was already sent before",
+                                  "Will be sending $ad_whale_d0_pct_t56"}));
+    EXPECT_EQ(OnDisk()->GetInt("Veko.CPA.Sent.56"), 1);
+}
+
 TEST_F(ConversionValueTrackerTest, ThresholdsCountOnlyInTheFirstDayAfterAFirstTouch) {
     struct Case {
         const char* name;
@@ -235,10 +251,11 @@ TEST_F(ConversionValueTrackerTest, PurchasesCountTowardsThresholdsAndAreKeptForT
     EXPECT_DOUBLE_EQ(Tracker().GetSumIAPRevenue(), 4.5);
 }
 
-TEST(ConversionValueTrackerNames, PercentileNameIsTheWholePercentCutTowardZero) {
+// The double product as it is, cut: products just below a whole number name the number below.
+TEST(ConversionValueTrackerNames, PercentileNameIsTheDoubleProductCutTowardZero) {
     const std::vector<std::pair<double, std::string>> cases = {
-        {0.9, "90"},  {0.95, "95"}, {0.999, "99"}, {0.29, "29"},
-        {0.57, "57"}, {0.005, "0"}, {1.0, "100"},  {0.0, "0"},
+        {0.9, "90"}, {0.95, "95"}, {0.999, "99"}, {0.29, "28"}, {0.57, "56"},
+        {0.07, "7"}, {0.14, "14"}, {0.005, "0"},  {1.0, "100"}, {0.0, "0"},
     };
     for (const auto& [percentile, name] : cases)
         EXPECT_EQ(ConversionValueTracker::PercentileName(percentile), name) << percentile;

@@ -8,9 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "sdk/core/Veko.h"
 #include "sdk/tests/OptinTestSupport.h"
+#include "sdk/ui/debug/DebugOptions.h"
 #include "sdk/ui/optin/IDFAOptinBanner.h"
+#include "sdk/ui/optin/IDFAOptinPopupType1.h"
 #include "sdk/ui/optin/IDFAOptinPopupType14.h"
+#include "sdk/ui/optin/IDFAOptinPopupType2.h"
+#include "sdk/ui/optin/IDFAOptinPopupType4.h"
 #include "sdk/ui/optin/IDFAOptinPopupType5.h"
+#include "sdk/ui/optin/IDFAOptinPopupType6.h"
 
 namespace sdk_test {
 namespace {
@@ -166,6 +171,37 @@ TEST_F(OptinFlowTest, RefusalsEndTheFlowWithoutCountingOrSending) {
         EXPECT_FALSE(IDFAOptinUI::OnLevelWin(2));
         EXPECT_FALSE(veko::IDFAOptin::IsShowing());
         EXPECT_EQ(IDFAOptinUI::GetCurrentTestIdentifier(), "");
+    }
+}
+
+TEST_F(OptinFlowTest, AMissingAnimatedVariantEndsTheFlowBeforeTheShowIsCounted) {
+    struct Row {
+        std::int64_t type;
+        std::function<engine::Component*(IDFAOptinUI&)> variant;
+    };
+    const Row rows[] = {
+        {1, [](IDFAOptinUI& ui) { return ui.Type1.Get(); }},
+        {2, [](IDFAOptinUI& ui) { return ui.Type2.Get(); }},
+        {6, [](IDFAOptinUI& ui) { return ui.Type4.Get(); }},
+        {10, [](IDFAOptinUI& ui) { return ui.Type6.Get(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        engine::Prefs::DeleteAll();
+        record_.Clear();
+        ShowingTest("t", "every_time", row.type);
+        IDFAOptinUI* ui = Reopen("t");
+        ASSERT_NE(ui, nullptr);
+        engine::Object::DestroyImmediate(&row.variant(*ui)->GetGameObject());
+        log.Clear();
+        const std::size_t handed = Handed().size();
+        ui->EnablePopup("t", OptinPlace::DebugPanel);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "no variant for popup type"));
+        Play(0.0);
+        EXPECT_TRUE(CanvasGone());
+        EXPECT_EQ(Shown("t"), 0);
+        EXPECT_FALSE(engine::Prefs::HasKey("t_shown"));
+        EXPECT_EQ(Handed().size(), handed) << "no warmup_impression";
     }
 }
 

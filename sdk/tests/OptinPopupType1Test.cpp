@@ -173,7 +173,8 @@ TEST_F(OptinPopupType1Test, ReversedButtonsSwapPlacesAndSwitchSwapsLabelsOnce) {
     EXPECT_EQ(popup.YesButtonRect().AnchoredPosition().y, 0.0f);  // reapplied, not accumulated
 }
 
-TEST_F(OptinPopupType1Test, ParticleEffectsAnswerOncePerPressWithThePressedOption) {
+// The sad face after a no ends as a yes: the warm-up hands over to the platform's prompt either way.
+TEST_F(OptinPopupType1Test, ParticleEffectsAnswerYesOncePerPress) {
     struct Row {
         const char* name;
         std::vector<const char*> extras;
@@ -202,7 +203,7 @@ TEST_F(OptinPopupType1Test, ParticleEffectsAnswerOncePerPressWithThePressedOptio
         Play(row.seconds);
         const auto clicks = Events("warmup_click");
         ASSERT_EQ(clicks.size(), before + 1);
-        EXPECT_EQ(Data(clicks.back(), "option"), row.yes ? "1" : "0");
+        EXPECT_EQ(Data(clicks.back(), "option"), "1");
         engine::Object::DestroyImmediate(&IDFAOptinUI::Instance()->GetGameObject());
     }
 }

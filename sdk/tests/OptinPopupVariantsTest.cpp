@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "sdk/core/Endpoints.h"
 #include "sdk/tests/OptinTestSupport.h"
 #include "sdk/ui/optin/IDFAOptinPopupType1.h"
 #include "sdk/ui/optin/IDFAOptinPopupType10.h"
@@ -28,6 +29,18 @@ namespace {
 
 using veko::IDFAOptinPopupBase;
 using veko::IDFAOptinUI;
+
+// The endpoints with this privacy site while it lives; then the settings file's again.
+struct PrivacySite {
+    explicit PrivacySite(const std::string& site) {
+        veko::Endpoints endpoints = veko::Endpoints::Instance();
+        endpoints.PrivacySite = site;
+        veko::Endpoints::Use(endpoints);
+    }
+    ~PrivacySite() { veko::Endpoints::SetFilePath(veko::Endpoints::kDefaultFilePath); }
+    PrivacySite(const PrivacySite&) = delete;
+    PrivacySite& operator=(const PrivacySite&) = delete;
+};
 
 class OptinPopupVariantsTest : public OptinTest {
 protected:
@@ -116,7 +129,7 @@ TEST_F(OptinPopupVariantsTest, Type2CloseButtonAppearsAfterItsWait) {
     }
 }
 
-TEST_F(OptinPopupVariantsTest, Type2MoreInfoThenSadFaceAnswersNoOnceItEnds) {
+TEST_F(OptinPopupVariantsTest, Type2MoreInfoThenSadFaceAnswersYesOnceItEnds) {
     Config("t", "every_time", 2)
         .Button(1, "Y")
         .Button(0, "N")
@@ -129,9 +142,10 @@ TEST_F(OptinPopupVariantsTest, Type2MoreInfoThenSadFaceAnswersNoOnceItEnds) {
     EXPECT_EQ(popup.YesButton->GetText(), "Back");
     EXPECT_FALSE(Active(popup.NoButton));
     EXPECT_TRUE(Active(popup.PensiveEmoji));
+    popup.OnOptionNo();  // a second press while it plays counts for nothing
     EXPECT_TRUE(Options().empty());
     Play(2.0);
-    EXPECT_EQ(Options(), (Options_{"0"}));
+    EXPECT_EQ(Options(), (Options_{"1"})) << "a warm-up: the sad face hands over as yes";
 }
 
 TEST_F(OptinPopupVariantsTest, Type2YesPaths) {
@@ -183,6 +197,7 @@ TEST_F(OptinPopupVariantsTest, Type4SlidesTheDescriptionInAndBack) {
 }
 
 TEST_F(OptinPopupVariantsTest, Type5ButtonWaitsForTheToggleAndMoreInfoGoesBack) {
+    const PrivacySite site("https://privacy.veko.example/");
     Config("t", "every_time", 9).Button(1, "Continue").Extra("more_info_transition", 0, 0, "Details");
     Text(1, "T", "D");
     veko::IDFAOptinPopupType5& popup = *Show().Type5;
@@ -205,7 +220,16 @@ TEST_F(OptinPopupVariantsTest, Type5ButtonWaitsForTheToggleAndMoreInfoGoesBack) 
     popup.OnClickLink();
     ASSERT_EQ(platform::browser::UrlOpener::Current().OpenedUrls().size(), 1u);
     EXPECT_EQ(platform::browser::UrlOpener::Current().OpenedUrls()[0],
-              veko::Endpoints::Instance().PrivacySite + "/privacy");
+              "https://privacy.veko.example/privacy");
+}
+
+TEST_F(OptinPopupVariantsTest, Type5LinkWithoutAPrivacySiteOpensNothing) {
+    const PrivacySite site("");
+    Config("t", "every_time", 9).Button(1, "Continue");
+    Text(1, "T", "D");
+    Show().Type5->OnClickLink();
+    EXPECT_TRUE(platform::browser::UrlOpener::Current().OpenedUrls().empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "No privacy site is set"));
 }
 
 TEST_F(OptinPopupVariantsTest, EmojisSitBesideTheirLabels) {
@@ -256,6 +280,29 @@ TEST_F(OptinPopupVariantsTest, Type7ScreensUseTheSecondEntryFirstAndAllLeadToYes
     popup.OnOptionNo();
     popup.OnOptionNo();  // "I understand and confirm" continues as yes
     EXPECT_EQ(Options(), (Options_{"1"}));
+}
+
+// Any number is a text id, -2 too; an entry the configuration lacks leaves the texts as they were.
+TEST_F(OptinPopupVariantsTest, MultiScreenVariantsTakeEveryTextIdAndKeepTheTextsWithoutAnEntry) {
+    Config("t", "every_time", 11).Button(1, "Y").Button(0, "N").Extra("multiple", 1, -2);
+    Text(1, "main", "main desc");
+    Text(-2, "minus two", "from text -2");
+    veko::IDFAOptinPopupType7& seven = *Show().Type7;
+    seven.OnOptionNo();  // wants the second entry: there is none
+    EXPECT_EQ(seven.TitleText->GetText(), "Are you sure?");
+    EXPECT_EQ(seven.DescText->GetText(), "main desc");
+    seven.OnOptionNo();  // the first entry names text -2
+    EXPECT_EQ(seven.DescText->GetText(), "from text -2");
+    Close();
+
+    record_.Clear();
+    Config("t", "every_time", 14).Button(1, "Y").Button(0, "N").Extra("multiple", 1, -2);
+    Text(1, "main", "main desc");
+    Text(-2, "minus two", "from text -2");
+    veko::IDFAOptinPopupType10& ten = *Show().Type10;
+    ten.OnOptionNo();
+    EXPECT_EQ(ten.DescText->GetText(), "from text -2");
+    Close();
 }
 
 TEST_F(OptinPopupVariantsTest, MultiScreenVariantsWithoutMultipleStillAnswer) {

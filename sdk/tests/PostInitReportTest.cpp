@@ -7,6 +7,7 @@
 #include <chrono>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ protected:
 
     static VekoGameConfig& Config() { return VekoGameConfig::Instance(); }
 
-    static void LinkUserRecord(const std::string& advertisingId, const std::string& userId,
+    static void LinkUserRecord(const std::optional<std::string>& advertisingId, const std::string& userId,
                                std::int64_t firstTouch) {
         VekoGameConfig::AnalyticsLink link;
         link.advertisingIdentifier = [advertisingId] { return advertisingId; };
@@ -86,19 +87,23 @@ protected:
         std::make_shared<platform::resilience::ManualPolicyClock>();
 };
 
+// The post-install report sends an empty identifier as it stands; the other two send the all-zero GUID
+// for it.
 TEST_F(PostInitReportTest, AllThreeReportsCarryTheUserRecordOrItsStandIns) {
     struct Case {
         const char* name;
         bool linked;
-        std::string advertisingId;
+        std::optional<std::string> advertisingId;
+        std::string expectedReportAdvertisingId;
         std::string expectedAdvertisingId;
         std::string userId;
         std::int64_t firstTouch;
     };
     const std::vector<Case> cases = {
-        {"no user record", false, "", kZeroGuid, "", 0},
-        {"identifier not known yet", true, "", kZeroGuid, "user-1", 1700000000123},
-        {"known identifier", true, "ad-id-9", "ad-id-9", "user-2", 1700000000456},
+        {"no user record", false, std::nullopt, kZeroGuid, kZeroGuid, "", 0},
+        {"identifier not known yet", true, std::nullopt, kZeroGuid, kZeroGuid, "user-1", 1700000000123},
+        {"empty identifier", true, "", "", kZeroGuid, "user-3", 1700000000789},
+        {"known identifier", true, "ad-id-9", "ad-id-9", "ad-id-9", "user-2", 1700000000456},
     };
     config.Answer(std::map<std::string, std::string>{{"enable_cvt", "1"}});
     ASSERT_TRUE(Fetch());
@@ -121,7 +126,7 @@ TEST_F(PostInitReportTest, AllThreeReportsCarryTheUserRecordOrItsStandIns) {
         }));
 
         const sdk_test::PostInitRequest report = postInit.Requests().back();
-        EXPECT_EQ(report.advertising_id(), c.expectedAdvertisingId);
+        EXPECT_EQ(report.advertising_id(), c.expectedReportAdvertisingId);
         EXPECT_EQ(report.user_id(), c.userId);
         EXPECT_EQ(report.first_event_timestamp(), c.firstTouch);
         EXPECT_EQ(report.session_number(), 0);

@@ -14,6 +14,7 @@
 #include "platform/appservices/AppServices.h"
 #include "platform/social/SocialSdk.h"
 #include "sdk/config/ConversionValueTracker.h"
+#include "sdk/core/SocialNetworkInitializer.h"
 #include "sdk/tests/VekoAnalyticsTestSupport.h"
 
 namespace {
@@ -340,6 +341,41 @@ TEST_F(VekoAnalyticsLoggingTest, TheAdsAndTheAttributionStarterReachTheFacadeThr
     veko::AttributionStarter::AttributionChanged(attribution);
     EXPECT_EQ(analytics.UserAttribution()->network, "campaign");
     EXPECT_EQ(Last()->EventType(), "adjust_attributed");
+}
+
+// The product's own links, set where the social SDK is started: a milestone and a revenue threshold reach
+// the stand-in's record.
+class VekoAnalyticsSocialTest : public sdk_test::VekoAnalyticsTest {
+protected:
+    ~VekoAnalyticsSocialTest() override { veko::ConversionValueTracker::Instance().SetUtcNow(nullptr); }
+};
+
+TEST_F(VekoAnalyticsSocialTest, MilestonesAndRevenueThresholdsReachTheSocialSdk) {
+    using platform::social::SocialSdk;
+    veko::UserData record = veko::UserData::CreateNew(kStartUtc);
+    record.SetProgress(9);
+    veko::PrefsStorage::Instance().SetString(veko::Constants::AnalyticsData, record.ToJsonText());
+    VekoAnalytics& analytics = Start();
+    veko::SocialNetworkInitializer::Instance()->Init();
+    world.RunFrame();
+    ASSERT_TRUE(SocialSdk::Current().IsInitialized());
+
+    analytics.LogLevelEvent(10, LevelStatus::Start);
+    analytics.LogLevelEvent(10, 10, LevelStatus::Success, 0.0, {});
+    using AppEvent = SocialSdk::AppEvent;
+    EXPECT_EQ(SocialSdk::Current().AppEvents(),
+              (std::vector<AppEvent>{{SocialSdk::kLevelAchievedEvent, 10.0}, {"level_10", std::nullopt}}));
+
+    gameconfig::v6::config::resources::Config answer;
+    answer.mutable_game();
+    auto* threshold = answer.add_thresholds();
+    threshold->set_percentile("0.9");
+    threshold->set_value("0.5");
+    veko::VekoGameConfig::Instance().OnGetGameConfigSuccess(answer);
+    veko::ConversionValueTracker::Instance().SetUtcNow([] { return kStartUtc + 60'000; });
+    veko::ConversionValueTracker::Instance().OnImpression(AdUnitType::Rewarded, 1.0f);
+    ASSERT_EQ(SocialSdk::Current().AppEvents().size(), 3u);
+    EXPECT_EQ(SocialSdk::Current().AppEvents().back(), (AppEvent{"ad_whale_d0_pct_t90", std::nullopt}));
 }
 
 }  // namespace

@@ -162,19 +162,19 @@ TEST_F(VekoStartupTest, StartLevelComesFromTheStoredLevelElseTheSettingsAsset) {
 TEST_F(VekoStartupTest, RoutinesRefreshReachabilityEverySecondAndTheFrameRateEveryEightSeconds) {
     SetReachability(engine::NetworkReachability::NotReachable);
     Start();
-    EXPECT_FALSE(veko::StaticNetworkEventParameters::IsConnectedToInternet);
+    EXPECT_FALSE(veko::StaticNetworkEventParameters::IsConnectedToInternet());
     EXPECT_TRUE(std::isinf(veko::StaticGameEventParameters::AvgFps));  // no frame has run yet
 
     SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     world.Step(0.5);
-    EXPECT_FALSE(veko::StaticNetworkEventParameters::IsConnectedToInternet);
+    EXPECT_FALSE(veko::StaticNetworkEventParameters::IsConnectedToInternet());
     world.Step(0.5);
-    EXPECT_TRUE(veko::StaticNetworkEventParameters::IsConnectedToInternet);
-    EXPECT_TRUE(veko::StaticNetworkEventParameters::IsConnectedViaWifi);
+    EXPECT_TRUE(veko::StaticNetworkEventParameters::IsConnectedToInternet());
+    EXPECT_TRUE(veko::StaticNetworkEventParameters::IsConnectedViaWifi());
     SetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
     world.Step(1.0);
-    EXPECT_TRUE(veko::StaticNetworkEventParameters::IsConnectedToInternet);
-    EXPECT_FALSE(veko::StaticNetworkEventParameters::IsConnectedViaWifi);
+    EXPECT_TRUE(veko::StaticNetworkEventParameters::IsConnectedToInternet());
+    EXPECT_FALSE(veko::StaticNetworkEventParameters::IsConnectedViaWifi());
 
     // 2 s have passed; frames of 0.25 s from here on.
     for (int frame = 0; frame < 23; ++frame)

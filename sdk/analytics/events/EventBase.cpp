@@ -70,8 +70,8 @@ void EventBase::SetUserProperties() {
     userProperties_.Add("free_diskspace", NumberText::ToString(DeviceUtils::GetFreeDiskspace()));
     userProperties_.Add("total_diskspace", NumberText::ToString(DeviceUtils::GetTotalDiskspace()));
     userProperties_.Add("push_notifications_status", Flag(DeviceUtils::HasUserAllowedPushNotifications()));
-    userProperties_.Add("connection_state", Flag(StaticNetworkEventParameters::IsConnectedToInternet));
-    userProperties_.Add("wifi_state", Flag(StaticNetworkEventParameters::IsConnectedViaWifi));
+    userProperties_.Add("connection_state", Flag(StaticNetworkEventParameters::IsConnectedToInternet()));
+    userProperties_.Add("wifi_state", Flag(StaticNetworkEventParameters::IsConnectedViaWifi()));
     userProperties_.Add("processor_frequency",
                         NumberText::ToString(StaticEventParameters::ProcessorFrequency()));
     userProperties_.Add("processor_count", NumberText::ToString(StaticEventParameters::ProcessorCount()));

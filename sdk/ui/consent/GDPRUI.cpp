@@ -1,10 +1,6 @@
 #include "sdk/ui/consent/GDPRUI.h"
 
-#include <memory>
-
 #include "engine/camera/Camera.h"
-#include "engine/console/DebugConsole.h"
-#include "engine/console/OptionContainer.h"
 #include "engine/core/GameObject.h"
 #include "sdk/core/Veko.h"
 #include "sdk/ui/consent/GDPR.h"
@@ -15,6 +11,7 @@
 #include "sdk/ui/consent/UISettingsPanelGDPROn.h"
 #include "sdk/ui/consent/UISupportBannerGDPR.h"
 #include "sdk/ui/consent/UIWarningGDPR.h"
+#include "sdk/ui/debug/DebugOptions.h"
 
 namespace veko {
 
@@ -26,16 +23,6 @@ void SetShown(const engine::Ref<Panel>& panel, bool shown) {
         live->GetGameObject().SetActive(shown);
 }
 
-// The SDK's entries in the debug console, one group for the process.
-const std::shared_ptr<engine::console::OptionContainer>& ConsoleOptions() {
-    static const std::shared_ptr<engine::console::OptionContainer> options = [] {
-        auto group = std::make_shared<engine::console::OptionContainer>(GDPRUI::kConsoleGroup);
-        group->AddAction(GDPRUI::kConsoleAction, [] { GDPRUI::ShowGDPRSettings(); });
-        return group;
-    }();
-    return options;
-}
-
 }  // namespace
 
 void GDPRUI::Awake() {
@@ -45,8 +32,7 @@ void GDPRUI::Awake() {
     Veko::Links().startConsent = [](const std::string& userAdvertisingId, Veko::ConsentComplete onComplete) {
         GDPR::Instance().Start(userAdvertisingId, std::move(onComplete));
     };
-    if (engine::console::DebugConsole* console = engine::console::DebugConsole::Current())
-        console->Options().Add(ConsoleOptions());
+    DebugOptions::AddToConsole();
 }
 
 void GDPRUI::OnEnable() {

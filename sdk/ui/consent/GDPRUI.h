@@ -19,7 +19,7 @@
 //
 // Creation (Awake): registration, _canvas from its own object, kept across scene loads; the facade's consent
 // step is linked to GDPR::Start (Veko::Links().startConsent), and the debug console, when there is one,
-// gets the action "ShowGDPRSettings" in its group "Veko". Every enabling: the canvas renders through the
+// gets the SDK's group "Veko" (DebugOptions.h). Every enabling: the canvas renders through the
 // scene's main camera. A missing panel reference is skipped. Main thread.
 
 #include <string>
@@ -41,9 +41,6 @@ class UIDeleteGDPR;
 
 class GDPRUI : public AutoSingletonComponent<GDPRUI> {
 public:
-    static constexpr const char* kConsoleGroup = "Veko";
-    static constexpr const char* kConsoleAction = "ShowGDPRSettings";
-
     // The consent canvas, its panels laid out in code (ConsentCanvas.cpp).
     static void RegisterTemplate(engine::TemplateRegistry& registry);
 

@@ -448,17 +448,15 @@ void IDFAOptinPopupType1::PlayEmojiParticles(bool option) {
     if (ui == nullptr)
         return;
     const engine::Ref<IDFAOptinPopupType1> self(this);
-    // The press answers once, when the first effect with an ending ends: yes for yes, no for no.
-    auto answer = [self, option] {
+    // The press answers once, when the first effect with an ending ends, and always as yes: the sad face
+    // after a no too, since this is only the warm-up and the platform's own prompt still asks.
+    auto answer = [self] {
         IDFAOptinPopupType1* popup = self.Get();
         IDFAOptinUI* controller = Controller();
         if (popup == nullptr || controller == nullptr || !popup->answerPending_)
             return;
         popup->answerPending_ = false;
-        if (option)
-            controller->OnClickedYes(false);
-        else
-            controller->OnClickedNo();
+        controller->OnClickedYes(false);
     };
     auto grow = [&](engine::Image& emoji, float up, float down) {
         answerPending_ = true;

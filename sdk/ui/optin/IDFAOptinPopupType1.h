@@ -17,7 +17,8 @@
 //                     "multiple" with fewer than two buttons: the next screen; question mode: the next
 //                     question; otherwise IDFAOptinUI::OnClickedYes(false)
 //   OnPopupNo()       "multiple_switch", first no: labels become buttons 4 and 3 (with four buttons), not
-//                     reported; sad face: the animation, which answers no when it ends; "multiple": the next
+//                     reported; sad face: the animation, which answers yes once when it ends (a warm-up:
+//                     the platform's prompt still asks); "multiple": the next
 //                     screen; otherwise IDFAOptinUI::OnClickedNo()
 //   OnClickedX()      IDFAOptinUI::OnClickedX()
 //   OnPointerClick    a link of the title under the pointer opens in the in-app browser

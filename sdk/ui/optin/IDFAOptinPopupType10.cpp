@@ -59,13 +59,14 @@ void IDFAOptinPopupType10::Refresh() {
     SetTextsFrom(-1, {TitleText, DescText, OptionYesText, OptionNoText});
 }
 
-void IDFAOptinPopupType10::TransitionToMultipleIndex(int index, std::int64_t textId) {
+void IDFAOptinPopupType10::TransitionToMultipleIndex(int index, std::optional<std::int64_t> textId) {
     if (index == 0) {
         Refresh();
         return;
     }
     LogoImage->SetSprite(WarningIcon);
-    SetTextsFrom(textId, {TitleText, DescText, OptionYesText, OptionNoText});
+    if (textId)
+        SetTextsFrom(*textId, {TitleText, DescText, OptionYesText, OptionNoText});
     if (!Has(Extras::AggressiveOptin)) {
         OptionYesText->SetText(OptinTexts::Back);
         OptionNoText->SetText(OptinTexts::Confirm);
@@ -81,7 +82,7 @@ void IDFAOptinPopupType10::OnOptionYes() {
     if (ui == nullptr)
         return;
     if (multipleMode_ && currentMultipleIndex_ == 1 && !ui->HasExtra(Extras::AggressiveOptin))
-        TransitionToMultipleIndex(0, -1);
+        TransitionToMultipleIndex(0, std::nullopt);
     else
         ui->OnClickedYes(false);
 }
@@ -96,7 +97,8 @@ void IDFAOptinPopupType10::OnOptionNo() {
     }
     if (currentMultipleIndex_ == 0) {
         const auto entries = OrderedExtras({Extras::Multiple});
-        TransitionToMultipleIndex(1, entries.empty() ? -2 : entries.front()->text_id());
+        TransitionToMultipleIndex(
+            1, entries.empty() ? std::nullopt : std::optional<std::int64_t>(entries.front()->text_id()));
         return;
     }
     ui->OnClickedYes(false);

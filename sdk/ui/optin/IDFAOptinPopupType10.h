@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "sdk/ui/optin/IDFAOptinPopupBase.h"
 
@@ -40,7 +41,8 @@ public:
     void Refresh() override;
     void OnOptionYes();
     void OnOptionNo();
-    void TransitionToMultipleIndex(int index, std::int64_t textId);
+    // Screen 0 (a refresh) or screen 1 with the text set textId (nothing: the texts stay).
+    void TransitionToMultipleIndex(int index, std::optional<std::int64_t> textId);
 
     int CurrentMultipleIndex() const { return currentMultipleIndex_; }
 

@@ -189,17 +189,15 @@ void IDFAOptinPopupType2::PlayEmojiParticles(bool option) {
     if (config == nullptr)
         return;
     const engine::Ref<IDFAOptinPopupType2> self(this);
-    // One answer per press: the first effect to end gives it, yes for yes and no for no.
-    auto answer = [self, option] {
+    // One answer per press: the first effect to end gives it, always as yes (the sad face after a no too:
+    // this is only the warm-up, the platform's own prompt still asks).
+    auto answer = [self] {
         IDFAOptinPopupType2* popup = self.Get();
         IDFAOptinUI* controller = Controller();
         if (popup == nullptr || controller == nullptr || !popup->answerPending_)
             return;
         popup->answerPending_ = false;
-        if (option)
-            controller->OnClickedYes(false);
-        else
-            controller->OnClickedNo();
+        controller->OnClickedYes(false);
     };
     for (const IDFAOptinUI::DataExtra& extra : config->data().extras()) {
         if (extra.type() == ExtraKey(Extras::SadFaceParticle) && !option) {

@@ -8,7 +8,8 @@
 //   OnOptionYes()    confetti / happy face: their effects, ending in one yes; "happy_thumbsup_face": the
 //                    wink grows for 2 s, then yes; on the more-info screen ("Back"): back; else yes
 //   OnOptionNo()     "more_info_transition": the more-info screen; then "sad_face_particle": its effect,
-//                    ending in the no answer; otherwise (not transitioned) IDFAOptinUI::OnClickedNo
+//                    ending in one yes answer (a warm-up: the platform's prompt still asks); otherwise (not
+//                    transitioned) IDFAOptinUI::OnClickedNo
 //   OnXButtonClick() IDFAOptinUI::OnClickedX
 // The body is GetPopupSize() large; the close button's clock runs while shown. Main thread.
 

@@ -6,8 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "platform/browser/UrlOpener.h"
-#include "sdk/core/Endpoints.h"
+#include "sdk/ui/consent/ConsentTexts.h"
 #include "sdk/ui/optin/OptinLayout.h"
 #include "sdk/ui/optin/OptinSprites.h"
 
@@ -112,7 +111,7 @@ void IDFAOptinPopupType5::OnClickYes() {
 }
 
 void IDFAOptinPopupType5::OnClickLink() {
-    platform::browser::UrlOpener::Current().OpenUrl(Endpoints::Instance().PrivacySite + "/privacy");
+    ConsentTexts::OpenPage("/privacy", "OnClickLink");
 }
 
 }  // namespace veko

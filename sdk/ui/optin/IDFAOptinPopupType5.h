@@ -9,7 +9,8 @@
 //   OnMoreInfoClicked()  the extra's text as description, "Back" on the usable button; toggle row,
 //                        separator and more-info button hidden
 //   OnClickYes()         after more info: Refresh; otherwise IDFAOptinUI::OnClickedYes(false)
-//   OnClickLink()        the privacy site's page "/privacy" in the system browser
+//   OnClickLink()        the privacy site's page "/privacy" in the system browser (ConsentTexts::OpenPage:
+//                        without a site, a warning and nothing opens)
 // Main thread.
 
 #include "sdk/ui/optin/IDFAOptinPopupBase.h"

@@ -1,5 +1,7 @@
 #include "sdk/ui/optin/IDFAOptinPopupType7.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,9 +17,13 @@ using engine::Color;
 
 namespace {
 
-// The text id of the ordered "multiple" entry at `index`, or one that names no text set.
-std::int64_t EntryTextId(const std::vector<const IDFAOptinUI::DataExtra*>& entries, std::size_t index) {
-    return index < entries.size() ? entries[index]->text_id() : -2;
+// The text id of the ordered "multiple" entry at `index`; nothing when there is no such entry (every
+// number is a text id a configuration may use).
+std::optional<std::int64_t> EntryTextId(const std::vector<const IDFAOptinUI::DataExtra*>& entries,
+                                        std::size_t index) {
+    if (index >= entries.size())
+        return std::nullopt;
+    return entries[index]->text_id();
 }
 
 }  // namespace
@@ -55,11 +61,12 @@ void IDFAOptinPopupType7::Refresh() {
     SetTextsFrom(-1, {TitleText, DescText, OptionYesText, OptionNoText});
 }
 
-void IDFAOptinPopupType7::TransitionToMultipleIndex(int index, std::int64_t textId) {
+void IDFAOptinPopupType7::TransitionToMultipleIndex(int index, std::optional<std::int64_t> textId) {
     if (index == 2)
         Refresh();
     LogoImage->SetSprite(WarningIcon);
-    SetTextsFrom(textId, {TitleText, DescText, nullptr, nullptr});
+    if (textId)
+        SetTextsFrom(*textId, {TitleText, DescText, nullptr, nullptr});
     TitleText->SetText(OptinTexts::AreYouSure);
     OptionYesText->SetText(index == 1 ? OptinTexts::Ok : OptinTexts::Back);
     OptionNoText->SetText(index == 1 ? OptinTexts::MoreInfo : OptinTexts::Confirm);

@@ -6,13 +6,15 @@
 //   screen 1   "Are you sure?", "OK", "More Info"; yes: yes; no: screen 2 with the first entry's text
 //   screen 2   "Are you sure?", "Back", "I understand and confirm"; yes: back to screen 0; no: yes
 //   Refresh()  the YouTube logo, screen 0, "multiple" read, the main texts
-//   TransitionToMultipleIndex(index, textId)   screen 1 or 2 (2 refreshes first), the warning logo
+//   TransitionToMultipleIndex(index, textId)   screen 1 or 2 (2 refreshes first), the warning logo, the
+//              text set textId (nothing: the texts stay)
 // Without "multiple" the popup answers plainly (yes: yes, no: no) rather than holding the player on a
 // screen that cannot be left. An entry the configuration lacks leaves the description as it was.
 // Main thread.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "sdk/ui/optin/IDFAOptinPopupBase.h"
 
@@ -40,7 +42,7 @@ public:
     void Refresh() override;
     void OnOptionYes();
     void OnOptionNo();
-    void TransitionToMultipleIndex(int index, std::int64_t textId);
+    void TransitionToMultipleIndex(int index, std::optional<std::int64_t> textId);
 
     int CurrentMultipleIndex() const { return currentMultipleIndex_; }
 

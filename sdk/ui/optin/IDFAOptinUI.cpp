@@ -12,6 +12,7 @@
 #include "engine/device/Device.h"
 #include "engine/log/Logger.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/text/NumberText.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -253,6 +254,21 @@ void IDFAOptinUI::RefuseAndExit(const std::string& warning) {
     OnExitingOptin();
 }
 
+bool IDFAOptinUI::HasAnimatedVariant(std::int64_t popupType) const {
+    switch (popupType) {
+        case 1:
+            return Type1.Get() != nullptr;
+        case 2:
+            return Type2.Get() != nullptr;
+        case 6:
+            return Type4.Get() != nullptr;
+        case 10:
+            return Type6.Get() != nullptr;
+        default:
+            return true;  // other types open nothing or go through PopupFor, which skips a missing one
+    }
+}
+
 void IDFAOptinUI::EnablePopup(const std::string& testId, OptinPlace where) {
     if (BannerMode || exited_)
         return;
@@ -325,10 +341,18 @@ void IDFAOptinUI::EnablePopup(const std::string& testId, OptinPlace where) {
             break;
     }
 
-    SetShownAmount(shown + 1);
-    SetShown();
     const OptinConfig* config = GetConfig();
     const std::int64_t popupType = config != nullptr ? config->popup_type() : found->popup_type();
+    if (!HasAnimatedVariant(popupType)) {
+        // Checked before the show is counted: a canvas without the variant shows nothing, so nothing
+        // may be counted or reported as seen.
+        Log::Error("The canvas has no variant for popup type " + engine::NumberText::ToString(popupType),
+                   kTag);
+        OnExitingOptin();
+        return;
+    }
+    SetShownAmount(shown + 1);
+    SetShown();
     if (popupType != 20) {
         warmupImpressionStartSeconds_ = static_cast<float>(engine::Time::ScaledTime());
         SendWarmupImpression();
@@ -811,9 +835,7 @@ void IDFAOptinUI::SendOptinClick(int option) {
     Send("optin_click", p);
 }
 
-// --- Debug console ---
-
-void DebugOptions::Clear() {
+void IDFAOptinUI::DeleteOptinPreferences() {
     engine::Prefs::DeleteKey(IDFAOptinUI::kOptinResponseKey);
     const std::string test = IDFAOptinUI::GetCurrentTestIdentifier();
     if (test.empty()) {

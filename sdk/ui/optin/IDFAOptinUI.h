@@ -24,8 +24,10 @@
 // configuration, or with a stored answer; stops while a popup shows; ends the flow on a place mismatch
 // (DebugPanel and DebugConsole always pass); then the occurrence gate (Once ends the flow when shown
 // before; EveryLevel5 / EveryLevel3 stop at 5 / 3 shows; test "14_79_3" under EveryTime stops after its
-// custom choice; an unknown occurrence stops with a warning); counts the show, sends "warmup_impression"
-// (not for popup type 20), opens the variant, raises the shown event and refreshes every variant.
+// custom choice; an unknown occurrence stops with a warning); popup types 1, 2, 6 and 10 whose variant
+// the canvas lacks end the flow with an error line, nothing counted or sent; counts the show, sends
+// "warmup_impression" (not for popup type 20), opens the variant, raises the shown event and refreshes
+// every variant.
 //
 // Answers
 //   OnClickedYes(isDelayedClose)   "warmup_click" option 1; the flow waits for the real prompt
@@ -192,6 +194,9 @@ public:
     void SetShown();
     void SetOptinShowed();
     void SetOptinResponse(bool allow);
+    // Deletes "IDFAOptinResponse" and, with a live controller, its test's four keys; saves (the debug
+    // console's Clear).
+    static void DeleteOptinPreferences();
 
     void OnExitingOptin();
 
@@ -239,6 +244,7 @@ private:
     IDFAOptinPopupBase* PopupFor(std::int64_t popupType) const;
     std::vector<IDFAOptinPopupBase*> Popups() const;
     void RefuseAndExit(const std::string& warning);
+    bool HasAnimatedVariant(std::int64_t popupType) const;
     void AnswerRealPopup(bool choice);
     void PointCanvasAtMainCamera();
 
@@ -267,12 +273,6 @@ private:
     bool delayedPopupClose_ = false;
     bool exited_ = false;
     engine::EventToken sceneLoaded_;
-};
-
-// The opt-in preferences of the debug console's "Clear": "IDFAOptinResponse", then, when a controller is
-// live, its test's four keys; saved.
-struct DebugOptions {
-    static void Clear();
 };
 
 }  // namespace veko
