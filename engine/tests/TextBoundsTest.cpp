@@ -24,9 +24,9 @@ TEST(JsonTextTest, FindsTheFirstBracketPastTheLimit) {
         {"[[[1]]]", 2, 2},
         {R"({"a":{"b":[]}})", 3, std::nullopt},
         {R"({"a":{"b":[]}})", 2, 10},
-        {"[] [] [] []", 1, std::nullopt},                // siblings do not add up
-        {R"(["[[[[", "\"[[[["])", 1, std::nullopt},     // brackets in strings, an escaped quote
-        {"]]]][[", 1, 5},                                // stray closers do not buy depth
+        {"[] [] [] []", 1, std::nullopt},            // siblings do not add up
+        {R"(["[[[[", "\"[[[["])", 1, std::nullopt},  // brackets in strings, an escaped quote
+        {"]]]][[", 1, 5},                            // stray closers do not buy depth
         {"", 1, std::nullopt},
         {std::string(5000, '[') + std::string(5000, ']'), JsonText::kMaxDepth,
          static_cast<std::size_t>(JsonText::kMaxDepth)},

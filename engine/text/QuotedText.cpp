@@ -18,14 +18,15 @@ std::size_t CutAt(std::string_view text, std::size_t maxBytes) {
 std::string QuotedText::Prefix(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes)
         return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, CutAt(text, maxBytes))) + "\"... (" + std::to_string(text.size()) +
-           " bytes)";
+    return "\"" + std::string(text.substr(0, CutAt(text, maxBytes))) + "\"... (" +
+           std::to_string(text.size()) + " bytes)";
 }
 
 std::string QuotedText::Bounded(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes)
         return std::string(text);
-    return std::string(text.substr(0, CutAt(text, maxBytes))) + "... (" + std::to_string(text.size()) + " bytes)";
+    return std::string(text.substr(0, CutAt(text, maxBytes))) + "... (" + std::to_string(text.size()) +
+           " bytes)";
 }
 
 }  // namespace engine

@@ -95,7 +95,8 @@ public:
             if (it == value->end())
                 continue;
             // A double beyond the float range has no float value.
-            if (!it->is_number() || !(std::abs(it->get<double>()) <= double{std::numeric_limits<float>::max()}))
+            if (!it->is_number() ||
+                !(std::abs(it->get<double>()) <= double{std::numeric_limits<float>::max()}))
                 return Fail(name, "an object of r, g, b, a numbers");
             *target = it->get<float>();
         }
