@@ -228,6 +228,10 @@ TEST_F(StepbackConfigTest, RecordsReadAndWriteTheirJsonNames) {
             EXPECT_THROW(json.get<veko::StepbackFillEvent>(), nlohmann::json::out_of_range);
     }
     EXPECT_EQ(nlohmann::json::parse(R"({"stepback": 2.9})").get<veko::StepbackFillEvent>().Stepback, 2);
+    EXPECT_THROW(nlohmann::json::parse(R"({"ad_timeout": 1e300})").get<StepbackConfig>(),
+                 nlohmann::json::out_of_range);
+    EXPECT_THROW(nlohmann::json::parse(R"({"stepback": 1e300})").get<veko::StepbackConfigThreshold>(),
+                 nlohmann::json::out_of_range);
 
     // The ad-load record names its duration differently.
     const auto load = nlohmann::json::parse(R"({"duration":1234,"total_duration":99,"line":"li-9"})")
