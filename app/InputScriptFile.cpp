@@ -8,12 +8,25 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/text/QuotedText.h"
+
 namespace app {
 
 namespace {
 
 using engine::InputEvent;
 using engine::KeyCode;
+
+// What a script may ask: frames up to about 46 hours at 60 frames a second, drags up to about 3 minutes,
+// and a total that a replay holds in a few megabytes.
+constexpr long kLastFrame = 10'000'000;
+constexpr long kLongestDrag = 10'000;
+constexpr std::size_t kMostEvents = 100'000;
+
+// A word of the script in an error line.
+std::string Quoted(std::string_view word) {
+    return engine::QuotedText::Prefix(word, 40);
+}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -57,7 +70,8 @@ bool ParseWhole(std::string_view text, long& out) {
 }
 
 // Reads one line into the script; the reason when it is not a valid line.
-std::optional<std::string> ParseLine(const std::vector<std::string>& words, engine::InputScript& script) {
+std::optional<std::string> ParseLine(const std::vector<std::string>& words, engine::InputScript& script,
+                                     std::size_t& events) {
     if (words.size() < 3)
         return "expected \"frame N\" or \"at SECONDS\", an event and its arguments";
     const std::string when = Lower(words[0]);
@@ -65,13 +79,14 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& words, engi
     double seconds = 0.0;
     const bool byFrame = when == "frame";
     if (byFrame) {
-        if (!ParseWhole(words[1], frame) || frame < 1)
-            return "the frame must be a whole number from 1, not \"" + words[1] + "\"";
+        if (!ParseWhole(words[1], frame) || frame < 1 || frame > kLastFrame)
+            return "the frame must be a whole number from 1 to " + std::to_string(kLastFrame) + ", not " +
+                   Quoted(words[1]);
     } else if (when == "at") {
         if (!ParseNumber(words[1], seconds) || seconds < 0.0)
-            return "the time must be seconds from 0, not \"" + words[1] + "\"";
+            return "the time must be seconds from 0, not " + Quoted(words[1]);
     } else {
-        return "a line starts with \"frame\" or \"at\", not \"" + words[0] + "\"";
+        return "a line starts with \"frame\" or \"at\", not " + Quoted(words[0]);
     }
     const std::string event = Lower(words[2]);
     const std::vector<std::string> args(words.begin() + 3, words.end());
@@ -87,6 +102,12 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& words, engi
             return false;
         out = {static_cast<float>(x), static_cast<float>(y)};
         return true;
+    };
+    const auto room = [&](std::size_t count) -> std::optional<std::string> {
+        if (count > kMostEvents - events)
+            return "the script asks for more than " + std::to_string(kMostEvents) + " events";
+        events += count;
+        return std::nullopt;
     };
     const auto add = [&](const InputEvent& e) {
         if (byFrame)
@@ -106,6 +127,8 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& words, engi
         engine::Vector2 at;
         if (!point(0, at))
             return "\"" + event + "\" needs X and Y in pixels";
+        if (auto problem = room(event == "tap" ? 2 : 1))
+            return problem;
         if (event == "tap") {
             if (auto problem = frameOnly())
                 return problem;
@@ -127,8 +150,11 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& words, engi
         long frames = 0;
         if (!point(0, from) || !point(2, to))
             return "\"drag\" needs X1 Y1 X2 Y2 in pixels";
-        if (!ParseWhole(args[4], frames) || frames < 1 || frames > 100000)
-            return "\"drag\" needs a number of frames from 1, not \"" + args[4] + "\"";
+        if (!ParseWhole(args[4], frames) || frames < 1 || frames > kLongestDrag)
+            return "\"drag\" needs a number of frames from 1 to " + std::to_string(kLongestDrag) + ", not " +
+                   Quoted(args[4]);
+        if (auto problem = room(static_cast<std::size_t>(frames) + 1))
+            return problem;
         script.Drag(frame, from, to, static_cast<int>(frames));
         return std::nullopt;
     }
@@ -137,7 +163,9 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& words, engi
             return problem;
         const std::optional<KeyCode> key = ParseKey(args[0]);
         if (!key)
-            return "unknown key \"" + args[0] + "\"";
+            return "unknown key " + Quoted(args[0]);
+        if (auto problem = room(event == "key" ? 2 : 1))
+            return problem;
         if (event == "key") {
             if (auto problem = frameOnly())
                 return problem;
@@ -148,7 +176,7 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& words, engi
         }
         return std::nullopt;
     }
-    return "unknown event \"" + words[2] + "\"";
+    return "unknown event " + Quoted(words[2]);
 }
 
 }  // namespace
@@ -158,6 +186,7 @@ std::optional<engine::InputScript> ParseInputScript(std::string_view text, std::
     std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;
+    std::size_t events = 0;
     while (std::getline(lines, line)) {
         ++number;
         if (const auto hash = line.find('#'); hash != std::string::npos)
@@ -168,7 +197,7 @@ std::optional<engine::InputScript> ParseInputScript(std::string_view text, std::
             words.push_back(word);
         if (words.empty())
             continue;
-        if (const std::optional<std::string> problem = ParseLine(words, script)) {
+        if (const std::optional<std::string> problem = ParseLine(words, script, events)) {
             if (whyNot != nullptr)
                 *whyNot = "line " + std::to_string(number) + ": " + *problem;
             return std::nullopt;

@@ -12,6 +12,8 @@
 //   key                    KEY                 frame          down, and up one frame later
 //
 // Keys: A..Z, 0..9, Up, Down, Left, Right, Space, Escape, Return, Backspace, Tab, F1..F12 (any letter case).
+// Bounds: frames 1 to 10000000, drags of 1 to 10000 frames, at most 100000 events in all (a tap, a key and a
+// drag count each event they make); error lines quote at most 40 bytes of a word.
 // "#" starts a comment; blank lines are skipped. Example:
 //   # skip the level with the debug key, then tap the centre of a 540 x 960 screen
 //   frame 30 key C

@@ -14,6 +14,13 @@ namespace {
 using engine::InputEventType;
 using engine::KeyCode;
 
+std::string Repeat(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += line;
+    return text;
+}
+
 // What the script applies, frame by frame (at 0.1 s a frame), as short words.
 std::vector<std::string> Play(engine::InputScript script, int frames) {
     std::vector<std::string> seen;
@@ -109,14 +116,29 @@ TEST(InputScriptFileTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"at 1 tap 1 1", "needs \"frame N\""},
         {"at 1 key Z", "needs \"frame N\""},
         {"frame 1 drag 0 0 1 1 0", "number of frames from 1"},
+        {"frame 9223372036854775807 tap 1 1", "whole number from 1 to 10000000"},
+        {"frame 10000001 key A", "whole number from 1 to 10000000"},
+        {"frame 1 drag 0 0 1 1 10001", "number of frames from 1 to 10000"},
+        {"frame 1 drag 0 0 1 1 9223372036854775807", "number of frames from 1 to 10000"},
+        // Ten long drags make 100010 events, one more than a script may hold.
+        {Repeat("frame 1 drag 0 0 500 500 10000\n", 10),
+         "line 10: the script asks for more than 100000 events"},
+        // A huge word is quoted by its start only.
+        {"frame 1 " + std::string(400000, 'q') + " 1",
+         "unknown event \"" + std::string(40, 'q') + "\"... (400000 bytes)"},
         {"frame 1 key-down F13", "unknown key \"F13\""},
         {"frame 1 jump", "unknown event \"jump\""},
     };
     for (const auto& [text, mentions] : cases) {
+        SCOPED_TRACE(text.substr(0, 80));
         std::string whyNot;
-        EXPECT_FALSE(app::ParseInputScript(text, &whyNot).has_value()) << text;
-        EXPECT_NE(whyNot.find(mentions), std::string::npos) << text << " gave \"" << whyNot << "\"";
+        EXPECT_FALSE(app::ParseInputScript(text, &whyNot).has_value());
+        EXPECT_NE(whyNot.find(mentions), std::string::npos) << "gave \"" << whyNot << "\"";
     }
+    // The bounds themselves are allowed.
+    const std::string atTheBounds =
+        Repeat("frame 1 drag 0 0 500 500 10000\n", 9) + "frame 10000000 drag 0 0 1 1 9990\n";
+    EXPECT_TRUE(app::ParseInputScript(atTheBounds).has_value());
 }
 
 TEST(InputScriptFileTest, FilesAreReadAndAMissingOneIsNamed) {

@@ -5,12 +5,12 @@
 namespace engine {
 
 InputScript& InputScript::AtFrame(std::int64_t frame, InputEvent event) {
-    pending_.push_back({true, frame, 0.0, event});
+    byFrame_.emplace(frame, Entry{added_++, event});
     return *this;
 }
 
 InputScript& InputScript::AtTime(double seconds, InputEvent event) {
-    pending_.push_back({false, 0, seconds, event});
+    byTime_.emplace(seconds, Entry{added_++, event});
     return *this;
 }
 
@@ -30,16 +30,21 @@ InputScript& InputScript::Drag(std::int64_t frame, Vector2 from, Vector2 to, int
 }
 
 std::vector<InputEvent> InputScript::TakeDue(std::int64_t frame, double time) {
-    std::vector<InputEvent> due;
-    auto isDue = [&](const Entry& entry) {
-        return entry.byFrame ? entry.frame <= frame : entry.time <= time;
+    std::vector<Entry> entries;
+    const auto take = [&entries](auto& queue, auto end) {
+        for (auto it = queue.begin(); it != end; ++it)
+            entries.push_back(it->second);
+        queue.erase(queue.begin(), end);
     };
-    for (const Entry& entry : pending_) {
-        if (isDue(entry)) {
-            due.push_back(entry.event);
-        }
-    }
-    std::erase_if(pending_, isDue);
+    take(byFrame_, byFrame_.upper_bound(frame));
+    take(byTime_, byTime_.upper_bound(time));
+    // Each queue gives its events in order of key; together they go in the order they were added.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.added < b.added; });
+    std::vector<InputEvent> due;
+    due.reserve(entries.size());
+    for (const Entry& entry : entries)
+        due.push_back(entry.event);
     return due;
 }
 

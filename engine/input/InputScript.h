@@ -6,9 +6,11 @@
 //   script.Tap(5, {100, 200})                                down in frame 5, up in frame 6
 //
 // An event whose frame or time has already passed is applied by the next BeginFrame. Events due together are
-// applied in the order they were added.
+// applied in the order they were added. Events wait in order of their frame or time, so a frame's TakeDue
+// costs what it returns, not the length of the script.
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -26,16 +28,17 @@ public:
 
     // Removes and returns the events due at this frame and time.
     std::vector<InputEvent> TakeDue(std::int64_t frame, double time);
-    bool Empty() const { return pending_.empty(); }
+    bool Empty() const { return byFrame_.empty() && byTime_.empty(); }
 
 private:
     struct Entry {
-        bool byFrame = true;
-        std::int64_t frame = 0;
-        double time = 0.0;
+        std::uint64_t added = 0;  // the order of adding, across both kinds
         InputEvent event;
     };
-    std::vector<Entry> pending_;
+    // Equal keys keep the order they were inserted in.
+    std::multimap<std::int64_t, Entry> byFrame_;
+    std::multimap<double, Entry> byTime_;
+    std::uint64_t added_ = 0;
 };
 
 }  // namespace engine

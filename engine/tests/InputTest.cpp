@@ -145,6 +145,28 @@ TEST_F(InputFacadeTest, EventsDueTogetherApplyInTheOrderAdded) {
     EXPECT_FALSE(Input::GetPointer());
 }
 
+TEST(InputScriptTest, EventsWaitForTheirFrameAndComeOutInTheOrderAdded) {
+    InputScript script;
+    script.AtFrame(5, InputEvent::KeyDown(KeyCode::A))
+        .AtFrame(2, InputEvent::KeyDown(KeyCode::B))
+        .AtTime(0.5, InputEvent::KeyDown(KeyCode::C))
+        .AtFrame(9, InputEvent::KeyDown(KeyCode::D))
+        .AtFrame(2, InputEvent::KeyDown(KeyCode::E));
+    const auto keys = [](const std::vector<InputEvent>& events) {
+        std::vector<KeyCode> codes;
+        for (const InputEvent& e : events)
+            codes.push_back(e.key);
+        return codes;
+    };
+    EXPECT_EQ(keys(script.TakeDue(1, 0.0)), std::vector<KeyCode>{});
+    // Frame 6 at 0.5 s: everything due so far, in the order it was added, not by frame.
+    EXPECT_EQ(keys(script.TakeDue(6, 0.5)),
+              (std::vector<KeyCode>{KeyCode::A, KeyCode::B, KeyCode::C, KeyCode::E}));
+    EXPECT_FALSE(script.Empty());
+    EXPECT_EQ(keys(script.TakeDue(9, 0.6)), std::vector<KeyCode>{KeyCode::D});
+    EXPECT_TRUE(script.Empty());
+}
+
 TEST_F(InputFacadeTest, TapAndDragHelpersSpreadOverFrames) {
     InputScript script;
     script.Tap(1, {5, 5}).Drag(3, {0, 0}, {40, 80}, 4);

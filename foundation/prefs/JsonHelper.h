@@ -3,11 +3,17 @@
 // object-only JSON reader accepts.
 //
 //   GetJsonArray<T>(json)   the elements as T; parse and type errors reach the caller as
-//                           nlohmann::json::exception (the caller decides what a bad remote value means)
+//                           nlohmann::json::exception (the caller decides what a bad remote value means),
+//                           and so does nesting deeper than engine::JsonText::kMaxDepth (a parse error),
+//                           which copying the elements would otherwise follow until the stack runs out
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/text/JsonText.h"
 
 namespace HolmGames::Utilities {
 
@@ -22,6 +28,9 @@ public:
 
     template <typename T>
     static std::vector<T> GetJsonArray(const std::string& json) {
+        if (const std::optional<std::size_t> at = engine::JsonText::TooDeepAt(json))
+            throw nlohmann::json::parse_error::create(
+                101, *at + 1, "nested deeper than " + std::to_string(engine::JsonText::kMaxDepth), nullptr);
         return nlohmann::json::parse("{ \"array\": " + json + "}").get<Wrapper<T>>().array;
     }
 };

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "engine/log/Logger.h"
+#include "engine/text/QuotedText.h"
 #include "foundation/prefs/JsonHelper.h"
 #include "game/level/LevelsManager.h"
 #include "game/skins/GlobalSkinsProcessor.h"
@@ -50,8 +51,9 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// A remote value may be any size; its error line quotes only a prefix.
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return engine::QuotedText::Prefix(text);
 }
 
 int ParseInt(std::string_view key, const std::string& text) {
@@ -107,8 +109,8 @@ std::vector<int> ParseList(std::string_view key, const std::string& text) {
     try {
         elements = JsonHelper::GetJsonArray<nlohmann::json>(text);
     } catch (const nlohmann::json::exception& e) {
-        throw RemoteValueError(key,
-                               "is not a JSON array of integers: " + Quoted(text) + " (" + e.what() + ")");
+        throw RemoteValueError(key, "is not a JSON array of integers: " + Quoted(text) + " (" +
+                                        engine::QuotedText::Bounded(e.what()) + ")");
     }
     std::vector<int> list;
     list.reserve(elements.size());

@@ -1,12 +1,17 @@
 #include "game/level/LevelDataLoader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/log/Logger.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/QuotedText.h"
 
 namespace Gameplay {
 
@@ -48,9 +53,14 @@ int IntField(const json& object, const char* name, const std::string& where) {
     return static_cast<int>(number);
 }
 
+// A double beyond the float range has no float value.
+bool IsFloat(const json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= double{std::numeric_limits<float>::max()};
+}
+
 float FloatField(const json& object, const char* name, const std::string& where) {
     const json& value = Field(object, name, where);
-    if (!value.is_number())
+    if (!IsFloat(value))
         throw ContentError(where + "." + name, "is not a number");
     return value.get<float>();
 }
@@ -64,8 +74,8 @@ std::string TextField(const json& object, const char* name, const std::string& w
 
 engine::Vector3 VectorField(const json& object, const char* name, const std::string& where) {
     const json& value = Field(object, name, where);
-    if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
-        !value[2].is_number())
+    if (!value.is_array() || value.size() != 3 || !IsFloat(value[0]) || !IsFloat(value[1]) ||
+        !IsFloat(value[2]))
         throw ContentError(where + "." + name, "is not an [x, y, z] array");
     return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
 }
@@ -91,7 +101,8 @@ engine::Color ColorField(const json& object, const char* name, const std::string
         channels[i] = high * 16 + low;
     }
     if (!valid)
-        throw ContentError(where + "." + name, "is not a \"#RRGGBB\" colour: \"" + text + "\"");
+        throw ContentError(where + "." + name,
+                           "is not a \"#RRGGBB\" colour: " + engine::QuotedText::Prefix(text));
     return engine::Color::FromBytes(static_cast<std::uint8_t>(channels[0]),
                                     static_cast<std::uint8_t>(channels[1]),
                                     static_cast<std::uint8_t>(channels[2]));
@@ -112,6 +123,15 @@ SpongeShape ReadSponge(const json& value, const std::string& where) {
     sponge.edgeRadius = FloatField(value, "edgeRadius", where);
     if (sponge.size.x <= 0.0f || sponge.size.y <= 0.0f || sponge.size.z <= 0.0f || sponge.edgeRadius < 0.0f)
         throw ContentError(where, "has no positive size");
+    // Building the sponge's mesh grows with the square of its side: a side of 60 takes seconds and a
+    // gigabyte, and a side beyond the int range overflows the grid.
+    const float longest = std::max({sponge.size.x, sponge.size.y, sponge.size.z});
+    if (longest > LevelDataLoader::kLongestSpongeSide)
+        throw ContentError(where, engine::QuotedText::Prefix(sponge.name, 40) + " has a side of " +
+                                      engine::NumberText::ToString(longest) +
+                                      ", longer than the longest a sponge may have (" +
+                                      engine::NumberText::ToString(LevelDataLoader::kLongestSpongeSide) +
+                                      ")");
     return sponge;
 }
 
@@ -185,8 +205,9 @@ std::optional<LevelContent> LevelDataLoader::Parse(std::string_view text, std::s
     try {
         return ReadContent(json::parse(text));
     } catch (const std::exception& e) {
+        // A parse error quotes the token it stopped at, which may be any length.
         if (whyNot != nullptr)
-            *whyNot = e.what();
+            *whyNot = engine::QuotedText::Bounded(e.what(), 300);
         return std::nullopt;
     }
 }

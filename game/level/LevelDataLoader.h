@@ -7,7 +7,8 @@
 //   LoadDefault()            the content of kDefaultPath, read once per process and shared; nullptr (with an
 //                            error line) when it cannot be read
 //
-// A sound file has format 1, at least one sponge, and levels whose ids are their positions in the list; every
+// A sound file has format 1, at least one sponge (no side longer than kLongestSpongeSide, numbers within the
+// float range), and levels whose ids are their positions in the list; every
 // level names a sponge of the file, and its pegs are indexed by position with twins that are other pegs of
 // the level and name them back. Whether a level is playable (pegs on the top, pairs long enough and on
 // distinct lines, one end of type 1 per pair, move count = pairs) is LevelRules' business, not the loader's.
@@ -31,6 +32,8 @@ class LevelDataLoader {
 public:
     static constexpr std::string_view kDefaultPath = "assets/levels/levels.json";
     static constexpr int kFormat = 1;
+    // Twice the side of the largest shipped sponge; a longer side is refused.
+    static constexpr float kLongestSpongeSide = 12.0f;
 
     static std::optional<LevelContent> Parse(std::string_view text, std::string* whyNot = nullptr);
     static std::optional<LevelContent> LoadFile(const std::filesystem::path& path,

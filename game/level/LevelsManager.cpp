@@ -1,5 +1,7 @@
 #include "game/level/LevelsManager.h"
 
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Logger.h"
@@ -35,7 +37,9 @@ void LevelsManager::OnEnable() {
 }
 
 void LevelsManager::IncreasePlayerLevelIndex() {
-    PlayerLevelIndexPref().SetValue(PlayerLevelIndex() + 1);
+    const int index = PlayerLevelIndex();
+    if (index < std::numeric_limits<int>::max())  // the last index stays, never wraps to a negative one
+        PlayerLevelIndexPref().SetValue(index + 1);
 }
 
 void LevelsManager::DecreasePlayerLevelIndex() {

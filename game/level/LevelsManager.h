@@ -5,7 +5,8 @@
 //   PlayerLevelIndex()            the number of won levels, stored under "PlayerLevelIndex" (0 when absent,
 //                                 stored then); never below 0 (a negative stored value reads, and is stored,
 //                                 as 0)
-//   IncreasePlayerLevelIndex() / OnLevelSuccessful()   + 1, stored and saved at once
+//   IncreasePlayerLevelIndex() / OnLevelSuccessful()   + 1, stored and saved at once; nothing at the int
+//                                 maximum
 //   DecreasePlayerLevelIndex()    - 1, stored and saved at once; nothing at 0
 //
 // Level choice

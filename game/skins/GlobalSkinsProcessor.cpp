@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/device/Device.h"
+#include "engine/log/Logger.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameplayController.h"
 #include "game/level/LevelsManager.h"
@@ -143,6 +145,18 @@ bool GlobalSkinsProcessor::SomeUnlockedSkinWasNeverSelected() {
     if (std::any_of(skins.begin(), skins.end(), unseen))
         return true;
     return FreeSkinData && unseen(FreeSkinData);
+}
+
+GlobalSkinsProcessor::SkinChangeStage GlobalSkinsProcessor::CurrentStage() const {
+    const int stored = currentStagePref_.Value();
+    if (stored == static_cast<int>(SkinChangeStage::Main) ||
+        stored == static_cast<int>(SkinChangeStage::Trial))
+        return static_cast<SkinChangeStage>(stored);
+    // Only Main and Trial are ever stored; any other value would hold the progress at 0 for ever.
+    engine::Logger::Warning("GlobalSkinsProcessor: the stored stage " + std::to_string(stored) + " under \"" +
+                            std::string(kCurrentStageKey) + "\" is no stage; starting at Main");
+    currentStagePref_.SetValue(static_cast<int>(SkinChangeStage::Main));
+    return SkinChangeStage::Main;
 }
 
 float GlobalSkinsProcessor::GetProgressOnStage(int progressShift) const {

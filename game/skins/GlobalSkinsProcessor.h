@@ -25,7 +25,8 @@
 //
 // Queries
 //   CurrentSkinAssetData(), CurrentSkinData(), TargetSkinData(), SelectedSkinData()   may be empty
-//   CurrentStage()             the stored stage
+//   CurrentStage()             the stored stage; a stored value other than Main or Trial is damage: a
+//                              warning line, and Main is stored and returned
 //   GetMainStageLengh()        the target's LevelsAmountToUnlock; 0 without a target
 //   TrialStageLength()         3
 //   AllRewardedSkinsUnlocked() no skin of the list is locked (FreeSkinData is not looked at)
@@ -127,7 +128,7 @@ public:
     const std::shared_ptr<EnvironSkinData>& CurrentSkinData() const { return currentSkinData_; }
     const std::shared_ptr<EnvironSkinData>& TargetSkinData() const { return targetSkinData_; }
     const std::shared_ptr<EnvironSkinData>& SelectedSkinData() const { return selectedSkinData_; }
-    SkinChangeStage CurrentStage() const { return static_cast<SkinChangeStage>(currentStagePref_.Value()); }
+    SkinChangeStage CurrentStage() const;
     int LevelsCompletedOnStage() const { return levelsCompletedOnStagePref_.Value(); }
     int GetMainStageLengh() const { return targetSkinData_ ? targetSkinData_->LevelsAmountToUnlock : 0; }
     static constexpr int TrialStageLength() { return kTrialStageLength; }

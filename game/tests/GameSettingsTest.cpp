@@ -258,6 +258,31 @@ TEST_F(GameSettingsRemote, ASourceThatThrowsCountsAsCorruptData) {
     EXPECT_EQ(events.size(), 1u);
 }
 
+TEST_F(GameSettingsRemote, HugeOrDeepValuesAreRefusedWithABoundedLine) {
+    std::string longList = "[";
+    for (int i = 0; i < 80000; ++i)
+        longList += "1,";
+    longList += "x]";
+    const std::pair<const char*, std::string> cases[] = {
+        {"Level_Order", std::string(5000, '[') + std::string(5000, ']')},  // deeper than a copy can follow
+        {"Level_Order", std::string(400 * 1024, '[')},
+        {"Level_Order", longList},
+        {"Level_Order", "[\"" + std::string(400 * 1024, 'a') + "]"},  // the parser's message quotes its token
+        {"AdDelayOnLevelEnd", std::string(400 * 1024, '7') + "x"},
+    };
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(std::string(key) + " = " + text.substr(0, 40));
+        log.Clear();
+        auto remote = ValidRemote();
+        remote[key] = text;
+        EXPECT_FALSE(Read(remote));
+        const auto errors = log.Messages(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_NE(errors[1].find(key), std::string::npos);
+        EXPECT_LT(errors[1].size(), 600u);
+    }
+}
+
 TEST_F(GameSettingsRemote, TextForms) {
     struct Case {
         const char* key;

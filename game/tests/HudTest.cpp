@@ -2,6 +2,9 @@
 // failure texts in turn, the results of an old attempt never shown over a new one, the settings toggle, the
 // debug arrows and console actions, and the first session's tutorial.
 
+#include <limits>
+
+#include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/tests/PlaythroughTestSupport.h"
@@ -75,6 +78,14 @@ TEST_F(Hud, CaptionsShowTheLevelNumberDuringPlayAndAfterTheWin) {
     EXPECT_EQ(hub->levelTextArea->levelText->GetText(), "关卡6");
     Step(0.5);
     EXPECT_FALSE(hub->resultsPanel->IsOpen()) << "the next set-up closes it";
+}
+
+TEST_F(Hud, TheCaptionOfTheLastStoredIndexDoesNotOverflow) {
+    GameSettings::LevelOrder = {0};
+    Start();
+    engine::Prefs::SetInt(LevelsManager::kPlayerLevelIndexKey, std::numeric_limits<int>::max());
+    hub->levelTextArea->Initialize();
+    EXPECT_EQ(hub->levelTextArea->levelText->GetText(), "关卡2147483648");
 }
 
 TEST_F(Hud, FailureTextsComeInTurn) {

@@ -1,6 +1,7 @@
 // The level order: the persisted player level index, the wrap-around choice of the level id, the trial-level
 // insertion, and building the current level from its template.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ TEST_F(LevelsManagerTest, PlayerLevelIndexIsPersistedAndNeverNegative) {
     EXPECT_EQ(LevelsManager::PlayerLevelIndex(), 0);
     EXPECT_EQ(engine::Prefs::GetInt("PlayerLevelIndex"), 0);
     EXPECT_EQ(Manager().GetCurrentLevelID(), 0);
+
+    SetIndex(std::numeric_limits<int>::max());  // a win there keeps the index, never wraps below 0
+    Manager().OnLevelSuccessful();
+    EXPECT_EQ(LevelsManager::PlayerLevelIndex(), std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelsManagerTest, TheLevelOrderWrapsAround) {

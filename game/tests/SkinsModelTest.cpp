@@ -395,26 +395,34 @@ TEST_F(SkinsModelTest, StageProgressEdges) {
     EXPECT_TRUE(std::isinf(progress[0]));
     EXPECT_EQ(model->CurrentStage(), Stage::Trial);
 
-    // A stored stage that is neither Main nor Trial: progress 0, the counter counts, nothing switches.
+    // A stored stage that is neither Main nor Trial is damage: it starts at Main, so the progression goes on
+    // (here the first counted level ends the Main stage again) instead of staying at 0 for ever.
+    for (const int damaged : {7, 0, -1}) {
+        SCOPED_TRACE(damaged);
+        engine::Prefs::SetInt(GlobalSkinsProcessor::kCurrentStageKey, damaged);
+        model = Make(Records({"A", "B"}));
+        LevelEnd();
+        EXPECT_TRUE(std::isinf(progress.at(0)));
+        EXPECT_EQ(stages, (std::vector<Stage>{Stage::Trial}));
+        EXPECT_EQ(model->LevelsCompletedOnStage(), 0);
+    }
     engine::Prefs::SetInt(GlobalSkinsProcessor::kCurrentStageKey, 7);
-    model = Make(Records({"A", "B"}));
-    LevelEnd(4);
-    EXPECT_EQ(progress, (std::vector<float>(4, 0.0f)));
-    EXPECT_EQ(model->LevelsCompletedOnStage(), 4);
-    EXPECT_TRUE(stages.empty());
+    EXPECT_EQ(model->CurrentStage(), Stage::Main);
+    EXPECT_EQ(engine::Prefs::GetInt(GlobalSkinsProcessor::kCurrentStageKey), static_cast<int>(Stage::Main));
 
     // The one-shot skip: that level end is not counted.
     model->SkipLevelCompleteAsProgressStepOnce = true;
     LevelEnd();
     EXPECT_FALSE(model->SkipLevelCompleteAsProgressStepOnce);
-    EXPECT_EQ(model->LevelsCompletedOnStage(), 4);
+    EXPECT_EQ(model->LevelsCompletedOnStage(), 0);
 
-    // A disabled model does not listen; enabled again it does.
+    // A disabled model does not listen; enabled again it does (the Main stage of 0 levels ends at once).
     model->SetEnabled(false);
     LevelEnd();
+    EXPECT_EQ(model->CurrentStage(), Stage::Main);
     model->SetEnabled(true);
     LevelEnd();
-    EXPECT_EQ(model->LevelsCompletedOnStage(), 5);
+    EXPECT_EQ(model->CurrentStage(), Stage::Trial);
 }
 
 }  // namespace

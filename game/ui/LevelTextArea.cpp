@@ -1,10 +1,12 @@
 #include "game/ui/LevelTextArea.h"
 
+#include <cstdint>
 #include <string>
 
 #include "game/level/LevelsManager.h"
 
 void LevelTextArea::Initialize() {
     if (engine::Text* text = levelText.Get())
-        text->SetText("关卡" + std::to_string(Gameplay::LevelsManager::PlayerLevelIndex() + 1));
+        // In 64 bits: a stored index at the int maximum still has a next number.
+        text->SetText("关卡" + std::to_string(std::int64_t{Gameplay::LevelsManager::PlayerLevelIndex()} + 1));
 }

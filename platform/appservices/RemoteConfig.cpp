@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/text/JsonText.h"
+
 namespace platform::appservices {
 
 RemoteConfig::RemoteConfig() : state_(std::make_shared<State>()) {}
@@ -86,14 +88,11 @@ std::string RemoteConfig::GetValue(std::string_view key) const {
 }
 
 std::optional<ConfigValues> RemoteConfig::ParseValues(std::string_view json, std::string* whyNot) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
-        if (whyNot != nullptr)
-            *whyNot = "not JSON (at byte " + std::to_string(e.byte) + ")";
+    // Bounded depth: a value is dumped back to text, recursively.
+    const std::optional<nlohmann::json> parsed = engine::JsonText::Parse(json, whyNot);
+    if (!parsed)
         return std::nullopt;
-    }
+    const nlohmann::json& root = *parsed;
     if (!root.is_object()) {
         if (whyNot != nullptr)
             *whyNot = "not a JSON object";

@@ -77,6 +77,12 @@ TEST_F(RemoteConfigStandInTest, WithoutAConfigurationSourceTheFetchFailsAndBadFi
     EXPECT_FALSE(AppServices::LoadRemoteValuesFile(WriteFile("bad.json", "[1, 2]"), &whyNot));
     EXPECT_EQ(whyNot, "not a JSON object");
     EXPECT_FALSE(AppServices::LoadRemoteValuesFile(WriteFile("broken.json", "{\"a\": "), &whyNot));
+    // A number beyond any double, and a value nested far deeper than any setting (dumping it would recurse).
+    EXPECT_FALSE(AppServices::LoadRemoteValuesFile(WriteFile("huge.json", R"({"sb": 1e400})"), &whyNot));
+    EXPECT_EQ(whyNot, "not JSON (a number out of range)");
+    const std::string deep = "{\"sb\": " + std::string(20000, '[') + std::string(20000, ']') + "}";
+    EXPECT_FALSE(AppServices::LoadRemoteValuesFile(WriteFile("deep.json", deep), &whyNot));
+    EXPECT_EQ(whyNot, "not JSON (nested deeper than 64 at byte 70)");
     EXPECT_FALSE(
         AppServices::LoadRemoteValuesFile(std::filesystem::path(::testing::TempDir()) / "none.json"));
 }

@@ -1,17 +1,10 @@
 #include "sdk/ads/CrossPromotionRecords.h"
 
+#include "sdk/core/JsonMember.h"
+
 namespace veko {
 
-namespace {
-
-template <typename T>
-void Read(const nlohmann::json& json, const char* name, T& member) {
-    const auto found = json.find(name);
-    if (found != json.end() && !found->is_null())
-        found->get_to(member);
-}
-
-}  // namespace
+using json_member::Read;
 
 std::string GetCrossPromotionResponse::ToString() const {
     return "GameName: " + GameName + " Url: " + Url + " Text: " + Text +

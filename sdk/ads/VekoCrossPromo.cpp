@@ -55,7 +55,8 @@ void VekoCrossPromo::CheckCache() {
         Log::Debug(
             "Found cached cross promo video: " + promoGame_->GameId + " at " + std::to_string(lastCacheTime_),
             kTag);
-        if (AdsClock::UtcNowMilliseconds() - lastCacheTime_ <= kCacheLifetimeMilliseconds) {
+        // now - time <= lifetime, arranged so that a stored time near the int64 minimum cannot overflow.
+        if (lastCacheTime_ >= AdsClock::UtcNowMilliseconds() - kCacheLifetimeMilliseconds) {
             Log::Debug("No requests will be made: cached Cross Promo video is ready to be played.", kTag);
         } else {
             videoInCache_ = false;

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/text/QuotedText.h"
 #include "platform/social/SocialSdk.h"
 #include "sdk/ads/AdsLinks.h"
 #include "sdk/ads/VekoAds.h"
@@ -125,13 +126,23 @@ void VekoAnalytics::LoadUserData() {
     Guarded("LoadUserData", [this] {
         PrefsStorage& prefs = PrefsStorage::Instance();
         if (prefs.HasKey(Constants::AnalyticsData)) {
+            const std::string stored = prefs.GetString(Constants::AnalyticsData, "");
             try {
-                userData_ = veko::UserData::FromJsonText(prefs.GetString(Constants::AnalyticsData, ""));
+                userData_ = veko::UserData::FromJsonText(stored);
                 return;
             } catch (const std::exception& error) {
-                // The unreadable text is replaced below: never without saying so.
-                Log::Error("The stored user data could not be read (" + std::string(error.what()) +
-                               "); starting a new user record",
+                // The unreadable text is replaced below: never without saying so, nor without a copy. The
+                // first one kept stays, since it is the player's original record; a later one is a record
+                // made here after it.
+                std::string kept = "kept it under \"" + Constants::UnreadableAnalyticsData + "\"";
+                if (prefs.HasKey(Constants::UnreadableAnalyticsData))
+                    kept = "an earlier unreadable record is kept under \"" +
+                           Constants::UnreadableAnalyticsData + "\", this one is dropped";
+                else
+                    prefs.SetString(Constants::UnreadableAnalyticsData, stored);
+                Log::Error("The stored user data could not be read (" +
+                               engine::QuotedText::Bounded(error.what()) + "); " + kept +
+                               "; starting a new user record",
                            "LoadUserData");
             }
         }

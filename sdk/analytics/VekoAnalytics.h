@@ -15,8 +15,10 @@
 //
 // Player record ("Veko.AnalyticsUserData", JSON)
 //   LoadUserData()   none stored: a new record (new GUID, first touch now, AmountSession 1), saved.
-//                    Stored but unreadable (not JSON, wrong member types, empty): an error line naming the
-//                    reason, then a new record as above, saved over it; IsFirstSession stays false.
+//                    Stored but unreadable (not JSON, wrong member types, empty): the text is kept under
+//                    "Veko.AnalyticsUserData.Unreadable" (unless an earlier one is kept there), an error
+//                    line names the reason and the key, then a new record as above is saved over it;
+//                    IsFirstSession stays false.
 //   SaveUserData()   writes the whole record and saves the store; a failure is logged, the record in
 //                    memory stays and is written again at its next change
 //

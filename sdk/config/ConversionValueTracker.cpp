@@ -31,6 +31,12 @@ bool TryReadNumber(const std::string& text, double& number) {
     return NumberText::TryParse(text, number, NumberStyles::Any) && std::isfinite(number);
 }
 
+// Counters stop at the int maximum instead of wrapping to a negative count.
+void CountOne(std::int32_t& counter) {
+    if (counter < std::numeric_limits<std::int32_t>::max())
+        ++counter;
+}
+
 }  // namespace
 
 bool ConversionValueTracker::CPAEvent::Sent() const {
@@ -77,19 +83,19 @@ void ConversionValueTracker::OnImpression(AdUnitType type, float revenue) {
     switch (type) {
         case AdUnitType::Rewarded:
             sumRewardedRevenue_ += revenue;
-            ++sumRewardedImpressions_;
+            CountOne(sumRewardedImpressions_);
             engine::Prefs::SetFloat(sumRewardedRevenueKey_, sumRewardedRevenue_);
             engine::Prefs::SetInt(sumRewardedImpressionsKey_, sumRewardedImpressions_);
             break;
         case AdUnitType::Interstitial:
             sumInterstitialRevenue_ += revenue;
-            ++sumInterstitialImpressions_;
+            CountOne(sumInterstitialImpressions_);
             engine::Prefs::SetFloat(sumInterstitialRevenueKey_, sumInterstitialRevenue_);
             engine::Prefs::SetInt(sumInterstitialImpressionsKey_, sumInterstitialImpressions_);
             break;
         case AdUnitType::Banner:
             sumBannerRevenue_ += revenue;
-            ++sumBannerImpressions_;
+            CountOne(sumBannerImpressions_);
             engine::Prefs::SetFloat(sumBannerRevenueKey_, sumBannerRevenue_);
             engine::Prefs::SetInt(sumBannerImpressionsKey_, sumBannerImpressions_);
             break;
@@ -164,9 +170,9 @@ std::string ConversionValueTracker::PercentileName(double percentile) {
 }
 
 void ConversionValueTracker::OnLevel(LevelStatus status) {
-    ++sumLevelEvents_;
+    CountOne(sumLevelEvents_);
     if (status == LevelStatus::Success) {
-        ++sumSuccessfulLevelEvents_;
+        CountOne(sumSuccessfulLevelEvents_);
         engine::Prefs::SetInt(sumSuccessfulLevelEventsKey_, sumSuccessfulLevelEvents_);
     }
     engine::Prefs::SetInt(sumLevelEventsKey_, sumLevelEvents_);

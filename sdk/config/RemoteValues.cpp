@@ -1,6 +1,7 @@
 #include "sdk/config/RemoteValues.h"
 
 #include "engine/text/NumberText.h"
+#include "engine/text/QuotedText.h"
 #include "sdk/config/GlobalConfigKeys.h"
 #include "sdk/config/RemoteValueDefaults.h"
 
@@ -14,8 +15,8 @@ using engine::NumberText;
 
 // The message of a getter's exception line: the key and the text that did not read.
 NumberFormatError Unreadable(std::string_view key, const std::string& value, std::string_view what) {
-    return NumberFormatError("The value \"" + value + "\" of " + std::string(key) + " is not " +
-                             std::string(what));
+    return NumberFormatError("The value " + engine::QuotedText::Prefix(value) + " of " + std::string(key) +
+                             " is not " + std::string(what));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sdk/core/JsonMember.h"
+
 namespace veko {
 
 namespace {
@@ -24,14 +26,6 @@ void ReadOptional(const nlohmann::json& json, const char* name, std::optional<T>
     }
 }
 
-template <class T>
-void ReadIfPresent(const nlohmann::json& json, const char* name, T& value) {
-    const auto it = json.find(name);
-    if (it != json.end() && !it->is_null()) {
-        it->get_to(value);
-    }
-}
-
 }  // namespace
 
 void to_json(nlohmann::json& json, const StepbackConfigThreshold& threshold) {
@@ -39,8 +33,8 @@ void to_json(nlohmann::json& json, const StepbackConfigThreshold& threshold) {
 }
 
 void from_json(const nlohmann::json& json, StepbackConfigThreshold& threshold) {
-    ReadIfPresent(json, "cpm", threshold.Cpm);
-    ReadIfPresent(json, "stepback", threshold.Stepback);
+    json_member::Read(json, "cpm", threshold.Cpm);
+    json_member::Read(json, "stepback", threshold.Stepback);
 }
 
 void to_json(nlohmann::json& json, const StepbackConfig& config) {
@@ -62,12 +56,12 @@ void from_json(const nlohmann::json& json, StepbackConfig& config) {
     ReadOptional(json, "interstitial_lat_restricted_networks", config.InterstitialLatRestrictedNetworks);
     ReadOptional(json, "rewarded_lat_restricted_networks", config.RewardedLatRestrictedNetworks);
     ReadOptional(json, "exclude_networks", config.ExcludeNetworks);
-    ReadIfPresent(json, "ad_timeout", config.AdTimeout);
+    json_member::Read(json, "ad_timeout", config.AdTimeout);
     ReadOptional(json, "banner_cpm_thresholds", config.BannerCPMThresholds);
     ReadOptional(json, "interstitial_cpm_thresholds", config.InterstitialCPMThresholds);
     ReadOptional(json, "rewarded_cpm_thresholds", config.RewardedCPMThresholds);
-    ReadIfPresent(json, "enable_logging", config.EnableLogging);
-    ReadIfPresent(json, "is_user_lat", config.IsUserLat);
+    json_member::Read(json, "enable_logging", config.EnableLogging);
+    json_member::Read(json, "is_user_lat", config.IsUserLat);
 }
 
 }  // namespace veko

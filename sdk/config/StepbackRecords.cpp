@@ -2,17 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sdk/core/JsonMember.h"
+
 namespace veko {
 
 namespace {
-
-template <class T>
-void ReadIfPresent(const nlohmann::json& json, const char* name, T& value) {
-    const auto it = json.find(name);
-    if (it != json.end() && !it->is_null()) {
-        it->get_to(value);
-    }
-}
 
 // The ten line-item fields; only the name of the duration differs between the two records.
 template <class Record>
@@ -31,16 +25,16 @@ void WriteLineItem(nlohmann::json& json, const Record& record, const char* durat
 
 template <class Record>
 void ReadLineItem(const nlohmann::json& json, Record& record, const char* durationName) {
-    ReadIfPresent(json, "ad_type", record.AdType);
-    ReadIfPresent(json, "stepback", record.Stepback);
-    ReadIfPresent(json, "fill_index", record.FillIndex);
-    ReadIfPresent(json, "previous_fill_index", record.PreviousFillIndex);
-    ReadIfPresent(json, "is_lat", record.IsLat);
-    ReadIfPresent(json, "network", record.Network);
-    ReadIfPresent(json, "line", record.LineItemName);
-    ReadIfPresent(json, "current_floor", record.CurrentFloor);
-    ReadIfPresent(json, "previous_floor", record.PreviousFloor);
-    ReadIfPresent(json, durationName, record.Duration);
+    json_member::Read(json, "ad_type", record.AdType);
+    json_member::Read(json, "stepback", record.Stepback);
+    json_member::Read(json, "fill_index", record.FillIndex);
+    json_member::Read(json, "previous_fill_index", record.PreviousFillIndex);
+    json_member::Read(json, "is_lat", record.IsLat);
+    json_member::Read(json, "network", record.Network);
+    json_member::Read(json, "line", record.LineItemName);
+    json_member::Read(json, "current_floor", record.CurrentFloor);
+    json_member::Read(json, "previous_floor", record.PreviousFloor);
+    json_member::Read(json, durationName, record.Duration);
 }
 
 }  // namespace
@@ -69,14 +63,14 @@ void to_json(nlohmann::json& json, const GetStepbackRequest& request) {
 }
 
 void from_json(const nlohmann::json& json, GetStepbackRequest& request) {
-    ReadIfPresent(json, "idfa", request.UserAdvertisingId);
-    ReadIfPresent(json, "bundle_id", request.BundleId);
-    ReadIfPresent(json, "os", request.OperatingSystem);
-    ReadIfPresent(json, "app_version", request.AppVersion);
-    ReadIfPresent(json, "sdk_version", request.SdkVersion);
-    ReadIfPresent(json, "device_id", request.DeviceId);
-    ReadIfPresent(json, "version", request.Version);
-    ReadIfPresent(json, "config_id", request.ConfigId);
+    json_member::Read(json, "idfa", request.UserAdvertisingId);
+    json_member::Read(json, "bundle_id", request.BundleId);
+    json_member::Read(json, "os", request.OperatingSystem);
+    json_member::Read(json, "app_version", request.AppVersion);
+    json_member::Read(json, "sdk_version", request.SdkVersion);
+    json_member::Read(json, "device_id", request.DeviceId);
+    json_member::Read(json, "version", request.Version);
+    json_member::Read(json, "config_id", request.ConfigId);
 }
 
 }  // namespace veko

@@ -4,6 +4,8 @@
 //
 //   key                          type  holds
 //   "Veko.AnalyticsUserData"     text  the analytics user record (JSON); absent at start: first session
+//   "Veko.AnalyticsUserData.Unreadable"  text  the first stored user record that could not be read, kept
+//                                              aside when a new record replaced it
 //   "Veko.AppVersion"            text  the application version of the last analytics start
 //   "Veko.EventData.gRPC"        text  JSON array of analytics events not yet delivered
 //   "Veko.Config.LogLevel"       int   the logger level for the next start
@@ -27,6 +29,7 @@ class Constants {
 public:
     inline static const std::string GDPRPrefKey{"Veko.GDPR"};
     inline static const std::string AnalyticsData{"Veko.AnalyticsUserData"};
+    inline static const std::string UnreadableAnalyticsData{"Veko.AnalyticsUserData.Unreadable"};
     inline static const std::string EventData{"Veko.EventData"};
     inline static const std::string EventDatagRPC{"Veko.EventData.gRPC"};
     inline static const std::string ConfigLogLevel{"Veko.Config.LogLevel"};

@@ -1,11 +1,14 @@
 #include "sdk/core/Endpoints.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "engine/text/JsonText.h"
 #include "sdk/core/KeptFileValue.h"
 #include "sdk/core/Log.h"
 
@@ -27,6 +30,17 @@ bool ReadPort(std::string_view text, int& port) {
         return false;
     port = value;
     return true;
+}
+
+// Letters, digits, '-', '.' and '_' (some registered names carry it); an address in brackets: hex digits,
+// ':' and '.'. Anything else no host has, and gRPC would only fail on it later.
+bool IsHostName(std::string_view host, bool bracketed) {
+    const auto allowed = [bracketed](unsigned char c) {
+        if (bracketed)
+            return std::isxdigit(c) != 0 || c == ':' || c == '.';
+        return std::isalnum(c) != 0 || c == '-' || c == '.' || c == '_';
+    };
+    return !host.empty() && std::all_of(host.begin(), host.end(), allowed);
 }
 
 }  // namespace
@@ -58,6 +72,8 @@ std::optional<Endpoint> Endpoint::FromText(std::string_view text) {
         if (close == std::string_view::npos || close == 1)
             return std::nullopt;
         endpoint.Host = std::string(text.substr(1, close - 1));
+        if (!IsHostName(endpoint.Host, true))
+            return std::nullopt;
         const std::string_view rest = text.substr(close + 1);
         if (!rest.empty() && (rest.front() != ':' || !ReadPort(rest.substr(1), endpoint.Port)))
             return std::nullopt;
@@ -66,13 +82,13 @@ std::optional<Endpoint> Endpoint::FromText(std::string_view text) {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
         endpoint.Host = std::string(text);
-        return endpoint;
+        return IsHostName(endpoint.Host, false) ? std::optional(endpoint) : std::nullopt;
     }
     // A bare IPv6 address has several colons and needs brackets to carry a port.
     if (text.find(':', colon + 1) != std::string_view::npos || colon == 0)
         return std::nullopt;
     endpoint.Host = std::string(text.substr(0, colon));
-    if (!ReadPort(text.substr(colon + 1), endpoint.Port))
+    if (!IsHostName(endpoint.Host, false) || !ReadPort(text.substr(colon + 1), endpoint.Port))
         return std::nullopt;
     return endpoint;
 }
@@ -80,12 +96,7 @@ std::optional<Endpoint> Endpoint::FromText(std::string_view text) {
 std::optional<Endpoints> Endpoints::Parse(std::string_view json, std::string* whyNot) {
     std::string reason;
     Endpoints endpoints;
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
-        reason = "not JSON (at byte " + std::to_string(e.byte) + ")";
-    }
+    const nlohmann::json root = engine::JsonText::Parse(json, &reason).value_or(nlohmann::json());
     if (reason.empty() && !root.is_object())
         reason = "not a JSON object";
 

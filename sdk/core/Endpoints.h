@@ -43,7 +43,8 @@ struct Endpoint {
     // a caller never falls back to other roots than the ones configured.
     bool ReadRootCertificates(std::string& pem) const;
 
-    // "name", "name:port", "[v6]" or "[v6]:port"; nothing for an empty text or a bad port.
+    // "name", "name:port", "[v6]" or "[v6]:port"; nothing for an empty text, a bad port, or a character no
+    // host has (a name takes letters, digits, '-', '.' and '_'; an address in brackets hex digits, ':', '.').
     static std::optional<Endpoint> FromText(std::string_view text);
 };
 

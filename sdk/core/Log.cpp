@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log/Logger.h"
+#include "engine/text/QuotedText.h"
 
 namespace veko {
 
@@ -60,7 +61,10 @@ void Log::Print(Output output, std::string_view levelWord, std::string_view tag,
 }
 
 void Log::PrintException(std::string_view what) {
-    engine::Logger::Exception(Masked(std::string(what)));
+    // An exception's message may carry an outside value whole (a parser quotes the token it stopped at):
+    // masked first, so that no cut can split a secret, then cut to a bounded line.
+    constexpr std::size_t kLongestMessage = 1000;
+    engine::Logger::Exception(engine::QuotedText::Bounded(Masked(std::string(what)), kLongestMessage));
 }
 
 void Log::Exception(const std::exception_ptr& error, std::string_view tag) {

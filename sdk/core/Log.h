@@ -7,7 +7,8 @@
 //   Log::Error                         at least Error (0)                              error output
 //   Log::Editor                        always, whatever the level                      plain output
 //   Log::Exception(message, tag)       at least Error (0): an exception object goes to the exception output
-//                                      as it is; any other message prints exactly as Log::Error would
+//                                      as it is (cut after 1000 bytes); any other message prints exactly as
+//                                      Log::Error would
 //   Log::Format(tag, levelWord, message)   "[DEBUG]Veko/Init: message"
 //   Log::SetLogLevel / GetLogLevel     the level (force has no effect); also Log::Instance().SetLevel / Level
 //   Log::AddSecret(text)               a text no line may show (keys, tokens): it prints as "***"

@@ -1,10 +1,13 @@
 #include "sdk/core/Settings.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "engine/text/JsonText.h"
 #include "sdk/core/KeptFileValue.h"
 #include "sdk/core/Log.h"
 
@@ -91,7 +94,9 @@ public:
             const auto it = value->find(channel);
             if (it == value->end())
                 continue;
-            if (!it->is_number())
+            // A double beyond the float range has no float value.
+            if (!it->is_number() ||
+                !(std::abs(it->get<double>()) <= double{std::numeric_limits<float>::max()}))
                 return Fail(name, "an object of r, g, b, a numbers");
             *target = it->get<float>();
         }
@@ -117,13 +122,8 @@ private:
 
 std::optional<Settings> Settings::Parse(std::string_view json, std::string* whyNot) {
     std::string reason;
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message quotes the text it read; the text may hold tokens.
-        reason = "not JSON (at byte " + std::to_string(e.byte) + ")";
-    }
+    // The reason never quotes the text: it may hold tokens.
+    const nlohmann::json root = engine::JsonText::Parse(json, &reason).value_or(nlohmann::json());
     if (reason.empty() && !root.is_object())
         reason = "not a JSON object";
 

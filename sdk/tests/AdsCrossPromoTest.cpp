@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,17 @@ TEST_F(AdsCrossPromoTest, ACacheIsServedForSixtyDaysAndThenDeletedWithItsVideo) 
     }
 }
 
+TEST_F(AdsCrossPromoTest, AStoredTimeAtTheInt64MinimumIsExpiredNotOverflowed) {
+    Cache("game-1", 0, true);
+    PrefsStorage::Instance().SetString(Constants::CrossPromotionCacheTime,
+                                       std::to_string(std::numeric_limits<std::int64_t>::min()));
+    VekoCrossPromo* promo = Create();
+    EXPECT_FALSE(promo->Game().has_value());
+    EXPECT_FALSE(promo->IsReady());
+    EXPECT_FALSE(HasRecord());
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "game-1.mp4"));
+}
+
 TEST_F(AdsCrossPromoTest, AnUnreadableCacheIsLoggedAndNothingIsHeld) {
     PrefsStorage::Instance().SetString(Constants::CrossPromotionData, R"({"game_id": 7})");
     PrefsStorage::Instance().SetString(Constants::CrossPromotionCacheTime, "0");
@@ -102,6 +114,19 @@ TEST_F(AdsCrossPromoTest, AnUnreadableCacheIsLoggedAndNothingIsHeld) {
     promo = Create();
     EXPECT_FALSE(promo->Game().has_value());
     EXPECT_FALSE(promo->IsReady());
+
+    // A format no int holds.
+    for (const char* format : {"1e300", "-1e300", "2147483648", "1e400"}) {
+        SCOPED_TRACE(format);
+        engine::Object::DestroyImmediate(&promo->GetGameObject());
+        log.Clear();
+        Cache("game-1", 0, true);
+        PrefsStorage::Instance().SetString(Constants::CrossPromotionData,
+                                           std::string(R"({"game_id": "game-1", "format": )") + format + "}");
+        promo = Create();
+        EXPECT_FALSE(promo->Game().has_value());
+        EXPECT_FALSE(log.Lines().empty());
+    }
 }
 
 TEST_F(AdsCrossPromoTest, AGameIdThatLeadsOutOfTheCacheFolderNamesNoFile) {

@@ -214,9 +214,12 @@ TEST_F(AnalyticsRecordsDataTest, UnreadableStoredPlayerRecordsThrowTheRecordsErr
         R"({"user_id": 7})",
         R"({"geo": "Berlin"})",
         R"({"geo": {"city": false}})",
+        R"({"PlayCount": 1e400})",
+        // A member nested far too deep, then another member: reading it used to overflow the stack.
+        "{\"unknown\": " + std::string(5000, '[') + std::string(5000, ']') + ", \"user_id\": \"u-1\"}",
     };
     for (const std::string& text : texts)
-        EXPECT_THROW(UserData::FromJsonText(text), RecordJsonError) << text;
+        EXPECT_THROW(UserData::FromJsonText(text), RecordJsonError) << text.substr(0, 80);
 }
 
 TEST(GuidTest, NewGuidsAreVersionFourLowerCaseAndDistinct) {

@@ -172,6 +172,12 @@ TEST_F(AnalyticsRecordsJsonTest, UnreadableStoreTextsRestoreNothing) {
     EXPECT_TRUE(empty->empty());
 }
 
+TEST_F(AnalyticsRecordsJsonTest, AStoreTextNestedTooDeeplyIsRefusedNotFollowed) {
+    const std::string deep = R"([{"$type": "GenericEvent", "event_data": {"x": )" + std::string(5000, '[') +
+                             std::string(5000, ']') + R"(}, "event_type": "ok"}])";
+    EXPECT_FALSE(EventJson::ListFromText(deep));
+}
+
 TEST_F(AnalyticsRecordsJsonTest, SparseStoredRecordKeepsTheDefaultsOfItsMembers) {
     const auto back = EventJson::ListFromText(R"([{"$type": "GenericEvent", "event_type": "level_10",
         "event_id": "e-7", "unknown": [1, 2]}])");

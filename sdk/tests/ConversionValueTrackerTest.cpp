@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -130,6 +131,23 @@ TEST_F(ConversionValueTrackerTest, LevelEventsCountAllAndSuccessesApart) {
     const auto disk = OnDisk();
     EXPECT_EQ(disk->GetInt("Veko.CVT.Lvl"), 6);
     EXPECT_EQ(disk->GetInt("Veko.CVT.SLvl"), 2);
+}
+
+TEST_F(ConversionValueTrackerTest, CountersStoredAtTheIntMaximumStayThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const char* key : {"Veko.CVT.Lvl", "Veko.CVT.SLvl", "Veko.CVT.I.B", "Veko.CVT.I.I", "Veko.CVT.I.R"})
+        engine::Prefs::SetInt(key, kMax);
+    Tracker().Init();
+    Tracker().OnLevel(LevelStatus::Success);
+    for (const AdUnitType type : {AdUnitType::Banner, AdUnitType::Interstitial, AdUnitType::Rewarded})
+        Tracker().OnImpression(type, 0.0f);
+
+    EXPECT_EQ(Tracker().GetSumLevelEvents(), kMax);
+    EXPECT_EQ(Tracker().GetSumSuccessfulLevelEvents(), kMax);
+    EXPECT_EQ(Tracker().GetBannerImpressions(), kMax);
+    EXPECT_EQ(Tracker().GetInterstitialImpressions(), kMax);
+    EXPECT_EQ(Tracker().GetRewardedImpressions(), kMax);
+    EXPECT_EQ(OnDisk()->GetInt("Veko.CVT.Lvl"), kMax);
 }
 
 TEST_F(ConversionValueTrackerTest, EveryCountedEventAsksForAConversionValueWhenEnabled) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "sdk/core/Endpoints.h"
 #include "sdk/tests/SdkCoreTestSupport.h"
 #include "tests/support/TemporaryDirectory.h"
@@ -38,7 +40,8 @@ TEST(EndpointTest, HostTextsGiveTheirTargetAndPort443ByDefault) {
         EXPECT_EQ(endpoint->Target(), c.target);
     }
     for (const char* bad :
-         {"", "host:", "host:0", "host:65536", "host:44x", ":443", "::1", "[::1", "[]:5", "[::1]x"})
+         {"", "host:", "host:0", "host:65536", "host:44x", ":443", "::1", "[::1", "[]:5", "[::1]x", "<",
+          "host<:443", "a b", "host/path", "[::1<]:443", "[fe80::1%eth0]", "h\xc3\xa9te"})
         EXPECT_FALSE(Endpoint::FromText(bad)) << bad;
 }
 
@@ -72,21 +75,25 @@ TEST_F(EndpointsTest, ATestEndpointGivesHostPortAndItsOwnRoots) {
 }
 
 TEST_F(EndpointsTest, AMissingOrInvalidFileLeavesEveryHostEmpty) {
-    const char* const files[] = {
+    const std::string files[] = {
         R"({"gameConfigHost": "gameconfig.veko.example", "privacySite": "http://privacy.veko.example"})",
         R"({"gameConfigHost": "gameconfig.veko.example:99999"})",
         R"({"trackerHost": 443})",
         "not json",
+        R"({"trackerHost": "<"})",
+        R"({"trackerHost": "tracker.veko.example", "privacySite": 1e400})",
+        "{\"gameConfigHost\": " + std::string(5000, '[') + std::string(5000, ']') + "}",
     };
-    for (const char* file : files) {
-        SCOPED_TRACE(file);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file.substr(0, 80));
         log.Clear();
         Endpoints::SetFilePath(directory.Write("endpoints.json", file));
         const Endpoints& e = Endpoints::Instance();
         EXPECT_TRUE(e.GameConfig.Empty());
         EXPECT_TRUE(e.Tracker.Empty());
         EXPECT_EQ(e.PrivacySite, "");
-        EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 1u);
+        ASSERT_EQ(log.Messages(engine::LogType::Error).size(), 1u);
+        EXPECT_TRUE(AnyLineContains("not an endpoints file"));
     }
     log.Clear();
     Endpoints::SetFilePath(directory.Path() / "absent.json");

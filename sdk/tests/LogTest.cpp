@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -79,6 +80,13 @@ TEST_F(LogTest, ExceptionObjectsGoToTheExceptionOutputAndTextToTheErrorOutput) {
     EXPECT_EQ(
         log.Messages(LogType::Error),
         std::vector<std::string>{"[ERROR]Veko/ATTAuthorizationStatusChanged: Unable to parse ATT status"});
+
+    // A message carrying a huge outside value is cut.
+    log.Clear();
+    Log::Exception(std::runtime_error("last read: '" + std::string(400 * 1024, 'x')), "Parse");
+    ASSERT_EQ(log.Messages(LogType::Exception).size(), 1u);
+    EXPECT_EQ(log.Messages(LogType::Exception)[0],
+              "last read: '" + std::string(988, 'x') + "... (409612 bytes)");
 
     log.Clear();
     Log::SetLogLevel(static_cast<LogLevel>(-1));

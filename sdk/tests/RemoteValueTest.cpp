@@ -106,6 +106,15 @@ TEST_F(RemoteValueTest, UnreadableValueReportsWithTheGettersNameEveryTime) {
     EXPECT_NE(lines[0].find("\"3.5\""), std::string::npos);
     EXPECT_NE(lines[0].find("level"), std::string::npos);
 
+    // A huge value is quoted by its start only.
+    log.Clear();
+    values.SetRemote("level", std::string(400 * 1024, '9') + "x");
+    EXPECT_EQ(values.GetIntValue("level"), -1);
+    ASSERT_EQ(log.Messages(engine::LogType::Exception).size(), 1u);
+    const std::string line = log.Messages(engine::LogType::Exception)[0];
+    EXPECT_LT(line.size(), 600u);
+    EXPECT_NE(line.find("(409601 bytes)"), std::string::npos) << line;
+
     // Below level Error even the exception line stays quiet.
     veko::Log::SetLogLevel(static_cast<veko::LogLevel>(-1));
     log.Clear();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "sdk/core/Settings.h"
 #include "sdk/tests/SdkCoreTestSupport.h"
 #include "tests/support/TemporaryDirectory.h"
@@ -76,7 +78,7 @@ TEST_F(SettingsTest, AMissingFileGivesOneAllZeroObjectForTheRun) {
 }
 
 TEST_F(SettingsTest, AFileThatIsNotASettingsFileIsIgnoredWithoutQuotingIt) {
-    const char* const files[] = {
+    const std::string files[] = {
         R"({"AttributionAndroidAppToken": "settingstest-hidden-1", "LogLevel": "3"})",
         R"({"AttributionAndroidAppToken": "settingstest-hidden-2", "UsePushNotifications": 1})",
         R"({"BannerBackgroundColor": [1, 0, 0, 1], "NUBOGameId": "x"})",
@@ -84,14 +86,18 @@ TEST_F(SettingsTest, AFileThatIsNotASettingsFileIsIgnoredWithoutQuotingIt) {
         R"(["settingstest-hidden-3"])",
         R"({"AttributionAndroidAppToken": "settingstest-hidden-4" )",
         "",
+        R"({"AttributionAndroidAppToken": "settingstest-hidden-5", "LogLevel": 1e400})",
+        R"({"BannerBackgroundColor": {"r": 1e300}})",
+        "{\"NUBOGameId\": " + std::string(5000, '[') + std::string(5000, ']') + "}",
     };
-    for (const char* file : files) {
-        SCOPED_TRACE(file);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file.substr(0, 80));
         log.Clear();
         UseFile(file);
         EXPECT_EQ(Settings::NullableInstance(), nullptr);
         ExpectAllZero(Settings::Instance());
         EXPECT_FALSE(log.Messages(engine::LogType::Error).empty());
+        EXPECT_TRUE(AnyLineContains("not a settings file"));
         EXPECT_FALSE(AnyLineContains("settingstest-hidden"));
     }
 }

@@ -209,6 +209,30 @@ TEST_F(StepbackConfigTest, RecordsReadAndWriteTheirJsonNames) {
                           .get<veko::StepbackFillEvent>();
     EXPECT_EQ(fill, (veko::StepbackFillEvent{"banner", 4, 2, 1, true, "net-x", "li-9", "0.5", "0.7", 1234}));
 
+    // Numbers an integer field cannot hold are refused; a fraction in range is cut as before.
+    struct Case {
+        const char* json;
+        bool readable;
+    };
+    const Case numbers[] = {
+        {R"({"stepback": 2.2e85})", false},       {R"({"stepback": -2.2e85})", false},
+        {R"({"fill_index": 2147483648})", false}, {R"({"duration": 1e19})", false},
+        {R"({"stepback": 2.9})", true},           {R"({"stepback": -2147483648})", true},
+    };
+    for (const Case& c : numbers) {
+        SCOPED_TRACE(c.json);
+        const nlohmann::json json = nlohmann::json::parse(c.json);
+        if (c.readable)
+            EXPECT_NO_THROW(json.get<veko::StepbackFillEvent>());
+        else
+            EXPECT_THROW(json.get<veko::StepbackFillEvent>(), nlohmann::json::out_of_range);
+    }
+    EXPECT_EQ(nlohmann::json::parse(R"({"stepback": 2.9})").get<veko::StepbackFillEvent>().Stepback, 2);
+    EXPECT_THROW(nlohmann::json::parse(R"({"ad_timeout": 1e300})").get<StepbackConfig>(),
+                 nlohmann::json::out_of_range);
+    EXPECT_THROW(nlohmann::json::parse(R"({"stepback": 1e300})").get<veko::StepbackConfigThreshold>(),
+                 nlohmann::json::out_of_range);
+
     // The ad-load record names its duration differently.
     const auto load = nlohmann::json::parse(R"({"duration":1234,"total_duration":99,"line":"li-9"})")
                           .get<veko::StepbackAdLoad>();

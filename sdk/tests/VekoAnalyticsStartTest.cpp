@@ -88,14 +88,26 @@ TEST_F(VekoAnalyticsStartTest, AVersionChangeSendsAppUpdateBeforeSessionStart) {
     }
 }
 
-TEST_F(VekoAnalyticsStartTest, AnUnreadableStoredRecordIsReplacedWithAnErrorLine) {
-    const Strings unreadable = {"not json", "", "[]", "null", R"({"amount_session":"many"})"};
+TEST_F(VekoAnalyticsStartTest, AnUnreadableStoredRecordIsKeptAsideAndReplacedWithAnErrorLine) {
+    veko::PrefsStorage& prefs = veko::PrefsStorage::Instance();
+    const Strings unreadable = {
+        R"({"user_id":"u-1","amount_session":"many","PlayCount":40})",
+        "not json",
+        "",
+        "[]",
+        "null",
+        R"({"user_id":"u-1","SuccessfulLevels":1e400})",
+        R"({"x":)" + std::string(5000, '[') + std::string(5000, ']') + R"(,"user_id":"u-1"})"};
     for (const std::string& text : unreadable) {
-        SCOPED_TRACE(text);
-        veko::PrefsStorage::Instance().SetString(veko::Constants::AnalyticsData, text);
+        SCOPED_TRACE(text.substr(0, 80));
+        log.Clear();
+        prefs.SetString(veko::Constants::AnalyticsData, text);
         VekoAnalytics& analytics = Restart();
 
         EXPECT_TRUE(log.Contains(engine::LogType::Error, "The stored user data could not be read"));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"Veko.AnalyticsUserData.Unreadable\""));
+        // The first unreadable record, the player's own, is the one kept.
+        EXPECT_EQ(prefs.GetString(veko::Constants::UnreadableAnalyticsData), unreadable.front());
         EXPECT_FALSE(analytics.IsFirstSession());  // a record existed: no tutorial again
         const veko::UserData stored = StoredRecord();
         EXPECT_EQ(stored.FirstTouchTimestamp(), kStartUtc);

@@ -1,6 +1,9 @@
 #include "sdk/analytics/data/RecordJson.h"
 
 #include <limits>
+#include <utility>
+
+#include "engine/text/JsonText.h"
 
 namespace veko::record_json {
 
@@ -80,11 +83,12 @@ std::string Dump(const RecordJson& json) {
 }
 
 RecordJson Parse(std::string_view text) {
-    try {
-        return RecordJson::parse(text);
-    } catch (const RecordJson::exception& error) {
-        throw RecordJsonError(std::string("not JSON: ") + error.what());
-    }
+    // Bounded depth: a record with a member nested thousands deep is copied recursively when read.
+    std::string whyNot;
+    std::optional<RecordJson> json = engine::JsonText::Parse<RecordJson>(text, &whyNot);
+    if (!json)
+        throw RecordJsonError(whyNot);
+    return std::move(*json);
 }
 
 }  // namespace veko::record_json

@@ -44,7 +44,7 @@ bool Bool(const RecordJson& object, std::string_view name, bool fallback = false
 
 // Dumps without spaces; invalid UTF-8 becomes U+FFFD.
 std::string Dump(const RecordJson& json);
-// Parses a text; RecordJsonError when it is no JSON.
+// Parses a text; RecordJsonError when it is no JSON or nests deeper than engine::JsonText::kMaxDepth.
 RecordJson Parse(std::string_view text);
 
 }  // namespace record_json

@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "engine/text/QuotedText.h"
 #include "sdk/analytics/events/Events.h"
 
 namespace veko {
@@ -93,7 +94,7 @@ EventPtr EventJson::FromJson(const RecordJson& json) {
         event->ReadJsonMembers(object);
         return event;
     }
-    throw RecordJsonError("unknown event class \"" + *name + "\"");
+    throw RecordJsonError("unknown event class " + engine::QuotedText::Prefix(*name));
 }
 
 std::string EventJson::ListToText(const std::vector<EventPtr>& events) {
