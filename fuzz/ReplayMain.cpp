@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace {
 
 constexpr unsigned kSecondsPerInput = 10;
+
+extern "C" void OnTimeout(int /*signal*/) {
+    constexpr char kLine[] = "the input ran longer than its time limit\n";
+    [[maybe_unused]] const auto written = ::write(2, kLine, sizeof kLine - 1);
+    std::abort();
+}
 
 std::vector<std::filesystem::path> InputsOf(const std::filesystem::path& path) {
     if (!std::filesystem::is_directory(path))
@@ -40,6 +48,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s FILE_OR_FOLDER...\n", argv[0]);
         return 2;
     }
+    std::signal(SIGALRM, OnTimeout);
     int replayed = 0;
     for (int i = 1; i < argc; ++i) {
         for (const std::filesystem::path& file : InputsOf(argv[i])) {
@@ -53,7 +62,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "replaying %s (%zu bytes)\n", file.c_str(), bytes.size());
             // A copy of exactly the input's size, so reading past its end is caught as under the fuzzer.
             std::vector<std::uint8_t> input(bytes.begin(), bytes.end());
-            ::alarm(kSecondsPerInput);  // SIGALRM's default action ends the process
+            ::alarm(kSecondsPerInput);
             LLVMFuzzerTestOneInput(input.data(), input.size());
             ::alarm(0);
             ++replayed;
