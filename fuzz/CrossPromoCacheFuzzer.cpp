@@ -1,6 +1,6 @@
 // The cross-promotion cache as found at start: the first line of the input is the stored cache time
 // ("Veko.CrossPromoCacheTime"), the rest the stored record ("Veko.CrossPromo"). The cache folder lies in a
-// temporary folder of this process.
+// temporary folder of this process, removed after every input.
 
 #include <unistd.h>
 
@@ -22,19 +22,21 @@
 namespace {
 
 struct DataFolder {
-    std::filesystem::path path =
+    const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("fuzz-cross-promo-" + std::to_string(::getpid()));
     DataFolder() { std::filesystem::create_directories(path); }
     ~DataFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const DataFolder folder;
+    const DataFolder folder;
     engine::ScopedLogCapture log;
     engine::DeviceFacts facts = engine::Device::Facts();
     facts.persistentDataPath = folder.path;
