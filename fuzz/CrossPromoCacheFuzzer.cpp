@@ -1,8 +1,6 @@
 // The cross-promotion cache as found at start: the first line of the input is the stored cache time
-// ("Veko.CrossPromoCacheTime"), the rest the stored record ("Veko.CrossPromo"). The cache folder lies in a
-// temporary folder of this process, removed after every input.
-
-#include <unistd.h>
+// ("Veko.CrossPromoCacheTime"), the rest the stored record ("Veko.CrossPromo"). The cache folder lies in the
+// system's temporary folder.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,25 +19,22 @@
 
 namespace {
 
-struct DataFolder {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("fuzz-cross-promo-" + std::to_string(::getpid()));
-    DataFolder() { std::filesystem::create_directories(path); }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-};
+// Shared by every run and never written to: nothing here downloads a video, so the folder stays empty.
+const std::filesystem::path& DataFolder() {
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path path = std::filesystem::temp_directory_path() / "bandsponge-fuzz-cross-promo";
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const DataFolder folder;
     engine::ScopedLogCapture log;
     engine::DeviceFacts facts = engine::Device::Facts();
-    facts.persistentDataPath = folder.path;
+    facts.persistentDataPath = DataFolder();
     const engine::ScopedDeviceFacts scope(facts);
     engine::Prefs::Use(engine::PreferenceStore::InMemory());
     {
