@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 GAME := $(BUILD_DIR)/app/bandsponge
 ARGS ?=
 
-.PHONY: all deps configure build run test bench tsan-test clean
+.PHONY: all deps configure build run test bench tsan-test fuzz clean
 
 all: build
 
@@ -31,6 +31,15 @@ tsan-test: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build build/tsan -j $(JOBS) --target $(TSAN_TARGETS)
 	@ctest --test-dir build/tsan --output-on-failure -j $(JOBS) -L tsan
+
+# Every libFuzzer harness (fuzz/) for FUZZ_SECONDS each, FUZZ_JOBS at once, built by clang with ASan and
+# UBSan (preset fuzz). Inputs that fail are kept in fuzz/corpus/ and replayed by `make test`.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	@scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
