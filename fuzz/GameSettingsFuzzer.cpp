@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Gameplay::GameSettings::ResetToDefaults();
     Gameplay::GameSettings::ReadRemoteConfig(
         [&](std::string_view) { return asked < lines.size() ? std::string(lines[asked++]) : std::string(); },
-        [](const std::string&) {}, {.levelCount = 97, .skinCount = 6});
+        [](const std::string&) {}, {.levelCount = 97, .authoredSkinCount = 6});
     Gameplay::GameSettings::ResetToDefaults();
     fuzz::CheckLogLines(log);
     return 0;
