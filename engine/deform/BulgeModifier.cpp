@@ -1,8 +1,11 @@
 #include "engine/deform/BulgeModifier.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/deform/DeformBuffer.h"
+#include "engine/deform/FloatLanes.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 
@@ -53,53 +56,91 @@ void BulgeModifier::Modify(DeformBuffer& buffer) {
     if (pushCount == 0)
         return;
 
-    for (int block = 0; block < buffer.BlockCount(); ++block) {
+    // Four lanes at a time, with the scalar formula's operations in its order: each lane's result is
+    // exactly the scalar one.
+    using L = FloatLanes;
+    const L one = L::Splat(1.0f);
+    const L zero;
+    const L four = L::Splat(4.0f);
+    const DeformBuffer::BoxLanes boxes = buffer.Boxes();
+    const L half = L::Splat(0.5f);
+    for (int first = 0; first < buffer.BlockCount(); first += 4) {
         // The faded axes bound the reach: skip a block whose box lies wholly beyond it on one of them.
-        const DeformBuffer::Box& box = buffer.BlockBounds(block);
-        const float center[3] = {(box.min.x + box.max.x) * 0.5f, (box.min.y + box.max.y) * 0.5f,
-                                 (box.min.z + box.max.z) * 0.5f};
-        const float extents[3] = {(box.max.x - box.min.x) * 0.5f, (box.max.y - box.min.y) * 0.5f,
-                                  (box.max.z - box.min.z) * 0.5f};
-        bool reached = true;
-        for (int k = 0; k < fadeCount && reached; ++k) {
+        const L center[3] = {(L::Load(boxes.minX + first) + L::Load(boxes.maxX + first)) * half,
+                             (L::Load(boxes.minY + first) + L::Load(boxes.maxY + first)) * half,
+                             (L::Load(boxes.minZ + first) + L::Load(boxes.maxZ + first)) * half};
+        const L extents[3] = {(L::Load(boxes.maxX + first) - L::Load(boxes.minX + first)) * half,
+                              (L::Load(boxes.maxY + first) - L::Load(boxes.minY + first)) * half,
+                              (L::Load(boxes.maxZ + first) - L::Load(boxes.minZ + first)) * half};
+        int reached = 0xf;
+        for (int k = 0; k < fadeCount; ++k) {
             const int i = fadeAxes[k];
-            const float q =
-                toGizmo[i][0] * center[0] + toGizmo[i][1] * center[1] + toGizmo[i][2] * center[2] + offset[i];
-            const float spread = std::fabs(toGizmo[i][0]) * extents[0] +
-                                 std::fabs(toGizmo[i][1]) * extents[1] +
-                                 std::fabs(toGizmo[i][2]) * extents[2];
-            reached = (std::fabs(q) - spread) * fade[i] < 1.0f;
+            const L q = L::Splat(toGizmo[i][0]) * center[0] + L::Splat(toGizmo[i][1]) * center[1] +
+                        L::Splat(toGizmo[i][2]) * center[2] + L::Splat(offset[i]);
+            const L spread = L::Splat(std::fabs(toGizmo[i][0])) * extents[0] +
+                             L::Splat(std::fabs(toGizmo[i][1])) * extents[1] +
+                             L::Splat(std::fabs(toGizmo[i][2])) * extents[2];
+            reached &= L::Mask(L::Less((L::Abs(q) - spread) * L::Splat(fade[i]), one));
         }
-        if (!reached)
-            continue;
+        // Empty padding boxes give NaN and fail the test; without fading axes only the count guards.
+        reached &= (1 << std::min(4, buffer.BlockCount() - first)) - 1;
 
-        for (const int v : buffer.BlockVertices(block)) {
-            const Vector3 p = buffer.Position(v);
-            float effect = 1.0f;
-            for (int k = 0; k < fadeCount; ++k) {
-                const float* g = toGizmo[fadeAxes[k]];
-                const float q = g[0] * p.x + g[1] * p.y + g[2] * p.z + offset[fadeAxes[k]];
-                const float t = fade[fadeAxes[k]] * std::fabs(q);
-                const float u = t < 1.0f ? 1.0f - t * t : 0.0f;
-                effect *= u * u;
+        for (; reached != 0; reached &= reached - 1) {
+            const int block = first + __builtin_ctz(static_cast<unsigned>(reached));
+            const DeformBuffer::Lanes lanes = buffer.BlockLanes(block);
+            float out[3][DeformBuffer::kBlockSize];
+            int changed = 0;
+            for (int l = 0; l < DeformBuffer::kBlockSize; l += 4) {
+                const L px = L::Load(lanes.x + l);
+                const L py = L::Load(lanes.y + l);
+                const L pz = L::Load(lanes.z + l);
+                L effect = one;
+                for (int k = 0; k < fadeCount; ++k) {
+                    const float* g = toGizmo[fadeAxes[k]];
+                    const L q = L::Splat(g[0]) * px + L::Splat(g[1]) * py + L::Splat(g[2]) * pz +
+                                L::Splat(offset[fadeAxes[k]]);
+                    const L t = L::Splat(fade[fadeAxes[k]]) * L::Abs(q);
+                    const L u = L::Select(L::Less(t, one), one - t * t, zero);
+                    effect = effect * (u * u);
+                }
+                L nx = px;
+                L ny = py;
+                L nz = pz;
+                const L active = L::Greater(effect, zero);
+                if (L::Mask(active) != 0) {
+                    L dx;
+                    L dy;
+                    L dz;
+                    for (int k = 0; k < pushCount; ++k) {
+                        const int i = pushAxes[k];
+                        const float* g = toGizmo[i];
+                        const L q = L::Splat(g[0]) * px + L::Splat(g[1]) * py + L::Splat(g[2]) * pz +
+                                    L::Splat(offset[i]);
+                        const L a = L::Splat(push[i]) * effect;
+                        const L norm = L::Sqrt(q * q + four * a * a);
+                        const L d = L::Select(L::Greater(norm, zero), a * q / norm, zero);
+                        dx = dx + L::Splat(back[i][0]) * d;
+                        dy = dy + L::Splat(back[i][1]) * d;
+                        dz = dz + L::Splat(back[i][2]) * d;
+                    }
+                    // A lane out of reach, or pushed by less than its rounding, keeps its position as it was.
+                    const L move = active & (L::NotEqual(px + dx, px) | L::NotEqual(py + dy, py) |
+                                             L::NotEqual(pz + dz, pz));
+                    changed |= L::Mask(move);
+                    nx = L::Select(move, px + dx, px);
+                    ny = L::Select(move, py + dy, py);
+                    nz = L::Select(move, pz + dz, pz);
+                }
+                nx.Store(out[0] + l);
+                ny.Store(out[1] + l);
+                nz.Store(out[2] + l);
             }
-            if (!(effect > 0.0f))
+            if (changed == 0)
                 continue;
-
-            float dx = 0.0f, dy = 0.0f, dz = 0.0f;
-            for (int k = 0; k < pushCount; ++k) {
-                const int i = pushAxes[k];
-                const float* g = toGizmo[i];
-                const float q = g[0] * p.x + g[1] * p.y + g[2] * p.z + offset[i];
-                const float a = push[i] * effect;
-                const float norm = std::sqrt(q * q + 4.0f * a * a);
-                const float d = norm > 0.0f ? a * q / norm : 0.0f;
-                dx += back[i][0] * d;
-                dy += back[i][1] * d;
-                dz += back[i][2] * d;
-            }
-            if (dx != 0.0f || dy != 0.0f || dz != 0.0f)
-                buffer.Move(v, {p.x + dx, p.y + dy, p.z + dz});
+            const DeformBuffer::MutableLanes target = buffer.EditBlock(block);
+            std::memcpy(target.x, out[0], sizeof out[0]);
+            std::memcpy(target.y, out[1], sizeof out[1]);
+            std::memcpy(target.z, out[2], sizeof out[2]);
         }
     }
 }
