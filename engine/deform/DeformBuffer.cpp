@@ -41,6 +41,16 @@ Vector3 UnitOrZero(float x, float y, float z) {
     return {x * inverse, y * inverse, z * inverse};
 }
 
+// UnitOrZero four lanes at a time, with the same operations.
+void UnitsOrZero(FloatLanes x, FloatLanes y, FloatLanes z, FloatLanes* out) {
+    const FloatLanes length = FloatLanes::Sqrt(x * x + y * y + z * z);
+    const FloatLanes inverse =
+        FloatLanes::Select(FloatLanes::Greater(length, FloatLanes()), FloatLanes::Splat(1.0f) / length, FloatLanes());
+    out[0] = x * inverse;
+    out[1] = y * inverse;
+    out[2] = z * inverse;
+}
+
 // A block's lanes as (x, y, z, 0) per slot, for the normals' gathers.
 void LanesToPoints(const float* lanes, float* points) {
     for (int l = 0; l < kLanes; l += 4) {
@@ -194,14 +204,22 @@ void DeformBuffer::Reset(const Mesh& source) {
             }
         }
     }
+    // Neighbours in the slot's own block as lane bits (with the slot itself when it has triangles), the
+    // others listed.
     neighbourStart_.assign(slotCount + 1, 0);
     neighbours_.clear();
     neighbours_.reserve(ring.size());
+    blockNeighbours_.assign(slotCount, 0);
     for (std::size_t s = 0; s < slotCount; ++s) {
         const auto first = neighbours_.size();
+        const std::size_t block = s / kLanes;
+        if (ringStart[s] != ringStart[s + 1])
+            blockNeighbours_[s] = static_cast<std::uint16_t>(1u << (s % kLanes));
         for (int j = ringStart[s]; j < ringStart[s + 1]; ++j) {
             const int n = ring[static_cast<std::size_t>(j)];
-            if (n != static_cast<int>(s))
+            if (static_cast<std::size_t>(n) / kLanes == block)
+                blockNeighbours_[s] = static_cast<std::uint16_t>(blockNeighbours_[s] | 1u << (n % kLanes));
+            else
                 neighbours_.push_back(n);
         }
         std::sort(neighbours_.begin() + static_cast<std::ptrdiff_t>(first), neighbours_.end());
@@ -289,6 +307,7 @@ void DeformBuffer::Reset(const Mesh& source) {
     blockApplyStamp_.assign(blocks, 0);
     blockModifierStamp_.assign(blocks, 0);
     normalStamp_.assign(slotCount, 0);
+    sums4_.assign(slotCount * 4 + 16, 0.0f);
     movedLanes_.assign(blocks, 0);
     marks_.assign(slotCount, 0);
     for (std::vector<int>* list : {&touchedBlocks_, &modifierBlocks_})
@@ -354,9 +373,9 @@ void DeformBuffer::FinishNormals() {
     const float* const lanesBase = lanes_.data();
     const float* const sourceBase = sourceLanes_.data();
     float* const points = positions4_.data();
-    const int* const fanStart = fanStart_.data();
     const int* const neighbourStart = neighbourStart_.data();
     const int* const neighbours = neighbours_.data();
+    const std::uint16_t* const blockNeighbours = blockNeighbours_.data();
     std::uint16_t* const movedLanes = movedLanes_.data();
     int* const movedSlots = movedSlots_.data();
     std::size_t movedSlotCount = 0;
@@ -379,27 +398,29 @@ void DeformBuffer::FinishNormals() {
         moved &= (1 << BlockSize(block)) - 1;
         movedLanes[b] = static_cast<std::uint16_t>(moved);
         LanesToPoints(lanes, points + b * kLanes * 4);
+        unsigned inBlock = 0;
         for (; moved != 0; moved &= moved - 1) {
             const int slot = block * kLanes + __builtin_ctz(static_cast<unsigned>(moved));
             const auto s = static_cast<std::size_t>(slot);
             movedSlots[movedSlotCount++] = slot;
-            marks[s] = fanStart[s] != fanStart[s + 1] ? 1 : 0;
+            inBlock |= blockNeighbours[s];
             const int* n = neighbours + neighbourStart[s];
             const int* end = neighbours + neighbourStart[s + 1];
             for (; n != end; ++n)
                 marks[*n] = 1;
         }
+        std::uint8_t* blockMarks = marks + b * kLanes;
+        for (int l = 0; l < kLanes; ++l)
+            blockMarks[l] = static_cast<std::uint8_t>(blockMarks[l] | ((inBlock >> l) & 1u));
     }
     movedSlotCount_ = movedSlotCount;
 
+    // The marked slots' face sums first, then their units four at a time.
     const int* const slotVertex = slotVertex_.data();
-    const float* const given4 = given4_.data();
-    const float* const faceNormals4 = faceNormals4_.data();
     std::uint32_t* const normalStamp = normalStamp_.data();
     const std::uint32_t stamp = applyStamp_;
     int* const normalSlots = normalSlots_.data();
-    int* const normalVertices = writeNormalVertices_.data();
-    Vector3* const normals = writeNormals_.data();
+    float* const sums = sums4_.data();
     std::size_t count = 0;
     const std::size_t slotCount = marks_.size();
     for (std::size_t first = 0; first < slotCount; first += 8) {
@@ -411,20 +432,55 @@ void DeformBuffer::FinishNormals() {
         std::memset(marks + first, 0, span);
         for (; word != 0; word &= word - 1) {
             const std::size_t s = first + static_cast<std::size_t>(__builtin_ctzll(word) / 8);
-            Vector3 out = FaceNormal(static_cast<int>(s), points);
-            // A normal the mesh came with (rounded edges given exactly, say) turns as the faces turn, so
-            // the deformed patch meets the untouched normals around it without a seam.
-            const float* given = given4 + s * 4;
-            if (given[3] != 0.0f) {
-                const float* fromFaces = faceNormals4 + s * 4;
-                out = UnitOrZero(given[0] + (out.x - fromFaces[0]), given[1] + (out.y - fromFaces[1]),
-                                 given[2] + (out.z - fromFaces[2]));
-            }
+            FaceSum(static_cast<int>(s), points).Store(sums + count * 4);
             normalStamp[s] = stamp;
             normalSlots[count] = static_cast<int>(s);
-            normalVertices[count] = slotVertex[s];
-            normals[count] = out;
             ++count;
+        }
+    }
+    int* const normalVertices = writeNormalVertices_.data();
+    Vector3* const normals = writeNormals_.data();
+    const float* const given4 = given4_.data();
+    const float* const faceNormals4 = faceNormals4_.data();
+    for (std::size_t i = 0; i < count; i += 4) {
+        using L = FloatLanes;
+        const std::size_t lanes = std::min<std::size_t>(4, count - i);
+        L x = L::Load(sums + i * 4);
+        L y = lanes > 1 ? L::Load(sums + i * 4 + 4) : L();
+        L z = lanes > 2 ? L::Load(sums + i * 4 + 8) : L();
+        L w = lanes > 3 ? L::Load(sums + i * 4 + 12) : L();
+        L::Transpose(x, y, z, w);
+        L unit[3];
+        UnitsOrZero(x, y, z, unit);
+        // A normal the mesh came with (rounded edges given exactly, say) turns as the faces turn, so the
+        // deformed patch meets the untouched normals around it without a seam.
+        std::size_t slots[4];
+        for (std::size_t k = 0; k < 4; ++k)
+            slots[k] = static_cast<std::size_t>(normalSlots[i + std::min(k, lanes - 1)]);
+        L gx = L::Load(given4 + slots[0] * 4);
+        L gy = L::Load(given4 + slots[1] * 4);
+        L gz = L::Load(given4 + slots[2] * 4);
+        L differs = L::Load(given4 + slots[3] * 4);
+        L::Transpose(gx, gy, gz, differs);
+        L fx = L::Load(faceNormals4 + slots[0] * 4);
+        L fy = L::Load(faceNormals4 + slots[1] * 4);
+        L fz = L::Load(faceNormals4 + slots[2] * 4);
+        L fw = L::Load(faceNormals4 + slots[3] * 4);
+        L::Transpose(fx, fy, fz, fw);
+        L kept[3];
+        UnitsOrZero(gx + (unit[0] - fx), gy + (unit[1] - fy), gz + (unit[2] - fz), kept);
+        const L keep = L::NotEqual(differs, L());
+        L ox = L::Select(keep, kept[0], unit[0]);
+        L oy = L::Select(keep, kept[1], unit[1]);
+        L oz = L::Select(keep, kept[2], unit[2]);
+        L ow;
+        L::Transpose(ox, oy, oz, ow);
+        const L rows[4] = {ox, oy, oz, ow};
+        for (std::size_t k = 0; k < lanes; ++k) {
+            float f[4];
+            rows[k].Store(f);
+            normals[i + k] = {f[0], f[1], f[2]};
+            normalVertices[i + k] = slotVertex[slots[k]];
         }
     }
     normalSlotCount_ = count;
@@ -495,6 +551,12 @@ engine::Bounds DeformBuffer::CurrentBounds() const {
 }
 
 Vector3 DeformBuffer::FaceNormal(int slot, const float* positions4) const {
+    float f[4];
+    FaceSum(slot, positions4).Store(f);
+    return UnitOrZero(f[0], f[1], f[2]);
+}
+
+FloatLanes DeformBuffer::FaceSum(int slot, const float* positions4) const {
     const auto s = static_cast<std::size_t>(slot);
     const FloatLanes v = FloatLanes::Load(positions4 + s * 4);
     // Cross(a, b) summed as RotateYzx(sum of a * RotateYzx(b) - RotateYzx(a) * b): one rotation per
@@ -514,9 +576,7 @@ Vector3 DeformBuffer::FaceNormal(int slot, const float* positions4) const {
             previousRotated = nextRotated;
         }
     }
-    float f[4];
-    FloatLanes::RotateYzx(sum).Store(f);
-    return UnitOrZero(f[0], f[1], f[2]);
+    return FloatLanes::RotateYzx(sum);
 }
 
 void DeformBuffer::SetBlockBox(std::vector<float>& boxes, int block, const float* lanes) const {

@@ -34,6 +34,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/deform/FloatLanes.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
@@ -101,6 +102,8 @@ public:
 private:
     // The unit sum of the slot's face vectors, from positions4 (per slot x, y, z, 0).
     Vector3 FaceNormal(int slot, const float* positions4) const;
+    // The sum itself, as (x, y, z, 0).
+    FloatLanes FaceSum(int slot, const float* positions4) const;
     void SetBlockBox(std::vector<float>& boxes, int block, const float* lanes) const;
 
     // Undeformed mesh and what is derived from it. A slot is a vertex's place in block order.
@@ -117,7 +120,8 @@ private:
     std::vector<int> fanStart_;
     std::vector<int> fans_;
     std::vector<int> neighbourStart_;
-    std::vector<int> neighbours_;  // slots sharing a triangle with the slot, itself excluded
+    std::vector<int> neighbours_;  // slots sharing a triangle with the slot, in other blocks
+    std::vector<std::uint16_t> blockNeighbours_;  // lanes of its own block: itself and neighbours
     std::vector<float> given4_;        // per slot: the given normal, and 1 where it differs from the faces'
     std::vector<float> faceNormals4_;  // per slot: the normal from the faces
     engine::Bounds sourceBounds_;
@@ -135,6 +139,7 @@ private:
     std::vector<std::uint32_t> normalStamp_;  // slot: recomputed in the apply of that stamp
     std::vector<std::uint16_t> movedLanes_;   // block: bit per lane moved in this apply
     std::vector<std::uint8_t> marks_;         // slot: normal to recompute (cleared as they are)
+    std::vector<float> sums4_;                // per recomputed normal its face sum, x, y, z, 0
     std::vector<int> touchedBlocks_;          // blocks edited by this apply
     std::vector<int> modifierBlocks_;         // blocks edited by the running modifier
     std::vector<int> movedSlots_;             // this apply's moved vertices
