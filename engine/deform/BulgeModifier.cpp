@@ -57,30 +57,53 @@ void BulgeModifier::Modify(DeformBuffer& buffer) {
         return;
 
     // Four lanes at a time, with the scalar formula's operations in its order: each lane's result is
-    // exactly the scalar one.
+    // exactly the scalar one. The per-axis constants are spread over the lanes once.
     using L = FloatLanes;
+    struct Axis {
+        L gizmo[3];
+        L gizmoSize[3];
+        L offset;
+        L fade;
+        L push;
+        L back[3];
+    };
+    const auto axisLanes = [&](int i) {
+        Axis axis;
+        for (int j = 0; j < 3; ++j) {
+            axis.gizmo[j] = L::Splat(toGizmo[i][j]);
+            axis.gizmoSize[j] = L::Splat(std::fabs(toGizmo[i][j]));
+            axis.back[j] = L::Splat(back[i][j]);
+        }
+        axis.offset = L::Splat(offset[i]);
+        axis.fade = L::Splat(fade[i]);
+        axis.push = L::Splat(push[i]);
+        return axis;
+    };
+    Axis fades[3];
+    Axis pushes[3];
+    for (int k = 0; k < fadeCount; ++k)
+        fades[k] = axisLanes(fadeAxes[k]);
+    for (int k = 0; k < pushCount; ++k)
+        pushes[k] = axisLanes(pushAxes[k]);
+
     const L one = L::Splat(1.0f);
     const L zero;
     const L four = L::Splat(4.0f);
-    const DeformBuffer::BoxLanes boxes = buffer.Boxes();
     const L half = L::Splat(0.5f);
+    const DeformBuffer::BoxLanes boxes = buffer.Boxes();
     for (int first = 0; first < buffer.BlockCount(); first += 4) {
         // The faded axes bound the reach: skip a block whose box lies wholly beyond it on one of them.
-        const L center[3] = {(L::Load(boxes.minX + first) + L::Load(boxes.maxX + first)) * half,
-                             (L::Load(boxes.minY + first) + L::Load(boxes.maxY + first)) * half,
-                             (L::Load(boxes.minZ + first) + L::Load(boxes.maxZ + first)) * half};
-        const L extents[3] = {(L::Load(boxes.maxX + first) - L::Load(boxes.minX + first)) * half,
-                              (L::Load(boxes.maxY + first) - L::Load(boxes.minY + first)) * half,
-                              (L::Load(boxes.maxZ + first) - L::Load(boxes.minZ + first)) * half};
+        const L minX = L::Load(boxes.minX + first), maxX = L::Load(boxes.maxX + first);
+        const L minY = L::Load(boxes.minY + first), maxY = L::Load(boxes.maxY + first);
+        const L minZ = L::Load(boxes.minZ + first), maxZ = L::Load(boxes.maxZ + first);
+        const L center[3] = {(minX + maxX) * half, (minY + maxY) * half, (minZ + maxZ) * half};
+        const L extents[3] = {(maxX - minX) * half, (maxY - minY) * half, (maxZ - minZ) * half};
         int reached = 0xf;
         for (int k = 0; k < fadeCount; ++k) {
-            const int i = fadeAxes[k];
-            const L q = L::Splat(toGizmo[i][0]) * center[0] + L::Splat(toGizmo[i][1]) * center[1] +
-                        L::Splat(toGizmo[i][2]) * center[2] + L::Splat(offset[i]);
-            const L spread = L::Splat(std::fabs(toGizmo[i][0])) * extents[0] +
-                             L::Splat(std::fabs(toGizmo[i][1])) * extents[1] +
-                             L::Splat(std::fabs(toGizmo[i][2])) * extents[2];
-            reached &= L::Mask(L::Less((L::Abs(q) - spread) * L::Splat(fade[i]), one));
+            const Axis& f = fades[k];
+            const L q = f.gizmo[0] * center[0] + f.gizmo[1] * center[1] + f.gizmo[2] * center[2] + f.offset;
+            const L spread = f.gizmoSize[0] * extents[0] + f.gizmoSize[1] * extents[1] + f.gizmoSize[2] * extents[2];
+            reached &= L::Mask(L::Less((L::Abs(q) - spread) * f.fade, one));
         }
         // Empty padding boxes give NaN and fail the test; without fading axes only the count guards.
         reached &= (1 << std::min(4, buffer.BlockCount() - first)) - 1;
@@ -96,10 +119,9 @@ void BulgeModifier::Modify(DeformBuffer& buffer) {
                 const L pz = L::Load(lanes.z + l);
                 L effect = one;
                 for (int k = 0; k < fadeCount; ++k) {
-                    const float* g = toGizmo[fadeAxes[k]];
-                    const L q = L::Splat(g[0]) * px + L::Splat(g[1]) * py + L::Splat(g[2]) * pz +
-                                L::Splat(offset[fadeAxes[k]]);
-                    const L t = L::Splat(fade[fadeAxes[k]]) * L::Abs(q);
+                    const Axis& f = fades[k];
+                    const L q = f.gizmo[0] * px + f.gizmo[1] * py + f.gizmo[2] * pz + f.offset;
+                    const L t = f.fade * L::Abs(q);
                     const L u = L::Select(L::Less(t, one), one - t * t, zero);
                     effect = effect * (u * u);
                 }
@@ -112,24 +134,24 @@ void BulgeModifier::Modify(DeformBuffer& buffer) {
                     L dy;
                     L dz;
                     for (int k = 0; k < pushCount; ++k) {
-                        const int i = pushAxes[k];
-                        const float* g = toGizmo[i];
-                        const L q = L::Splat(g[0]) * px + L::Splat(g[1]) * py + L::Splat(g[2]) * pz +
-                                    L::Splat(offset[i]);
-                        const L a = L::Splat(push[i]) * effect;
+                        const Axis& p = pushes[k];
+                        const L q = p.gizmo[0] * px + p.gizmo[1] * py + p.gizmo[2] * pz + p.offset;
+                        const L a = p.push * effect;
                         const L norm = L::Sqrt(q * q + four * a * a);
                         const L d = L::Select(L::Greater(norm, zero), a * q / norm, zero);
-                        dx = dx + L::Splat(back[i][0]) * d;
-                        dy = dy + L::Splat(back[i][1]) * d;
-                        dz = dz + L::Splat(back[i][2]) * d;
+                        dx = dx + p.back[0] * d;
+                        dy = dy + p.back[1] * d;
+                        dz = dz + p.back[2] * d;
                     }
                     // A lane out of reach, or pushed by less than its rounding, keeps its position as it was.
-                    const L move = active & (L::NotEqual(px + dx, px) | L::NotEqual(py + dy, py) |
-                                             L::NotEqual(pz + dz, pz));
+                    const L mx = px + dx;
+                    const L my = py + dy;
+                    const L mz = pz + dz;
+                    const L move = active & (L::NotEqual(mx, px) | L::NotEqual(my, py) | L::NotEqual(mz, pz));
                     changed |= L::Mask(move);
-                    nx = L::Select(move, px + dx, px);
-                    ny = L::Select(move, py + dy, py);
-                    nz = L::Select(move, pz + dz, pz);
+                    nx = L::Select(move, mx, px);
+                    ny = L::Select(move, my, py);
+                    nz = L::Select(move, mz, pz);
                 }
                 nx.Store(out[0] + l);
                 ny.Store(out[1] + l);
