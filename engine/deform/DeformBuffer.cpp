@@ -1,6 +1,7 @@
 #include "engine/deform/DeformBuffer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -77,6 +78,37 @@ float Highest(FloatLanes v) {
     v.Store(f);
     return std::max(std::max(f[0], f[1]), std::max(f[2], f[3]));
 }
+
+// The sum of a slot's face vectors as (x, y, z, 0), from points (per slot x, y, z, 0) and its fans.
+// Cross(a, b) summed as RotateYzx(sum of a * RotateYzx(b) - RotateYzx(a) * b): one rotation per corner
+// and one at the end.
+inline FloatLanes FaceSum(const int* fan, const int* last, std::size_t slot, const float* points) {
+    const FloatLanes v = FloatLanes::Load(points + slot * 4);
+    FloatLanes sum;
+    while (fan != last) {
+        int triangles = *fan++;
+        FloatLanes previous = FloatLanes::Load(points + static_cast<std::size_t>(*fan++) * 4) - v;
+        FloatLanes previousRotated = FloatLanes::RotateYzx(previous);
+        for (; triangles > 0; --triangles) {
+            const FloatLanes next = FloatLanes::Load(points + static_cast<std::size_t>(*fan++) * 4) - v;
+            const FloatLanes nextRotated = FloatLanes::RotateYzx(next);
+            sum = sum + (previous * nextRotated - previousRotated * next);
+            previous = next;
+            previousRotated = nextRotated;
+        }
+    }
+    return FloatLanes::RotateYzx(sum);
+}
+
+// Byte k of kLaneBytes[m] is bit k of m: eight lane bits spread to eight marks at once.
+constexpr auto kLaneBytes = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned m = 0; m < 256; ++m) {
+        for (unsigned k = 0; k < 8; ++k)
+            table[m] |= static_cast<std::uint64_t>((m >> k) & 1u) << (8 * k);
+    }
+    return table;
+}();
 
 std::uint64_t NextSourceId() {
     static std::uint64_t counter = 0;
@@ -269,23 +301,21 @@ void DeformBuffer::Reset(const Mesh& source) {
     }
 
     std::vector<Vector3> faceNormals(vertexCount);
-    faceNormals4_.assign(slotCount * 4, 0.0f);
     for (std::size_t s = 0; s < vertexCount; ++s) {
-        const Vector3 n = FaceNormal(static_cast<int>(s), source4_.data());
-        faceNormals[static_cast<std::size_t>(slotVertex_[s])] = n;
-        faceNormals4_[s * 4] = n.x;
-        faceNormals4_[s * 4 + 1] = n.y;
-        faceNormals4_[s * 4 + 2] = n.z;
+        float f[4];
+        FaceSum(fans_.data() + fanStart_[s], fans_.data() + fanStart_[s + 1], s, source4_.data()).Store(f);
+        faceNormals[static_cast<std::size_t>(slotVertex_[s])] = UnitOrZero(f[0], f[1], f[2]);
     }
     sourceNormals_ = source.Normals().size() == vertexCount ? source.Normals() : faceNormals;
-    given4_.assign(slotCount * 4, 0.0f);
+    kept4_.assign(slotCount * 4, 0.0f);
     for (std::size_t s = 0; s < vertexCount; ++s) {
         const auto v = static_cast<std::size_t>(slotVertex_[s]);
         const Vector3 given = sourceNormals_[v];
-        given4_[s * 4] = given.x;
-        given4_[s * 4 + 1] = given.y;
-        given4_[s * 4 + 2] = given.z;
-        given4_[s * 4 + 3] = given == faceNormals[v] ? 0.0f : 1.0f;
+        const Vector3 fromFaces = faceNormals[v];
+        kept4_[s * 4] = given.x - fromFaces.x;
+        kept4_[s * 4 + 1] = given.y - fromFaces.y;
+        kept4_[s * 4 + 2] = given.z - fromFaces.z;
+        kept4_[s * 4 + 3] = given == fromFaces ? 0.0f : 1.0f;
     }
 
     // Padding boxes are empty (min +inf, max -inf): no reach test passes them and no bound takes them.
@@ -409,9 +439,13 @@ void DeformBuffer::FinishNormals() {
             for (; n != end; ++n)
                 marks[*n] = 1;
         }
-        std::uint8_t* blockMarks = marks + b * kLanes;
-        for (int l = 0; l < kLanes; ++l)
-            blockMarks[l] = static_cast<std::uint8_t>(blockMarks[l] | ((inBlock >> l) & 1u));
+        for (std::size_t half = 0; half < kLanes / 8; ++half) {
+            std::uint64_t word;
+            std::uint8_t* at = marks + b * kLanes + half * 8;
+            std::memcpy(&word, at, 8);
+            word |= kLaneBytes[(inBlock >> (half * 8)) & 0xffu];
+            std::memcpy(at, &word, 8);
+        }
     }
     movedSlotCount_ = movedSlotCount;
 
@@ -421,6 +455,8 @@ void DeformBuffer::FinishNormals() {
     const std::uint32_t stamp = applyStamp_;
     int* const normalSlots = normalSlots_.data();
     float* const sums = sums4_.data();
+    const int* const fans = fans_.data();
+    const int* const fanStart = fanStart_.data();
     std::size_t count = 0;
     const std::size_t slotCount = marks_.size();
     for (std::size_t first = 0; first < slotCount; first += 8) {
@@ -432,7 +468,7 @@ void DeformBuffer::FinishNormals() {
         std::memset(marks + first, 0, span);
         for (; word != 0; word &= word - 1) {
             const std::size_t s = first + static_cast<std::size_t>(__builtin_ctzll(word) / 8);
-            FaceSum(static_cast<int>(s), points).Store(sums + count * 4);
+            FaceSum(fans + fanStart[s], fans + fanStart[s + 1], s, points).Store(sums + count * 4);
             normalStamp[s] = stamp;
             normalSlots[count] = static_cast<int>(s);
             ++count;
@@ -440,8 +476,7 @@ void DeformBuffer::FinishNormals() {
     }
     int* const normalVertices = writeNormalVertices_.data();
     Vector3* const normals = writeNormals_.data();
-    const float* const given4 = given4_.data();
-    const float* const faceNormals4 = faceNormals4_.data();
+    const float* const kept4 = kept4_.data();
     for (std::size_t i = 0; i < count; i += 4) {
         using L = FloatLanes;
         const std::size_t lanes = std::min<std::size_t>(4, count - i);
@@ -457,22 +492,22 @@ void DeformBuffer::FinishNormals() {
         std::size_t slots[4];
         for (std::size_t k = 0; k < 4; ++k)
             slots[k] = static_cast<std::size_t>(normalSlots[i + std::min(k, lanes - 1)]);
-        L gx = L::Load(given4 + slots[0] * 4);
-        L gy = L::Load(given4 + slots[1] * 4);
-        L gz = L::Load(given4 + slots[2] * 4);
-        L differs = L::Load(given4 + slots[3] * 4);
-        L::Transpose(gx, gy, gz, differs);
-        L fx = L::Load(faceNormals4 + slots[0] * 4);
-        L fy = L::Load(faceNormals4 + slots[1] * 4);
-        L fz = L::Load(faceNormals4 + slots[2] * 4);
-        L fw = L::Load(faceNormals4 + slots[3] * 4);
-        L::Transpose(fx, fy, fz, fw);
-        L kept[3];
-        UnitsOrZero(gx + (unit[0] - fx), gy + (unit[1] - fy), gz + (unit[2] - fz), kept);
+        L kx = L::Load(kept4 + slots[0] * 4);
+        L ky = L::Load(kept4 + slots[1] * 4);
+        L kz = L::Load(kept4 + slots[2] * 4);
+        L differs = L::Load(kept4 + slots[3] * 4);
+        L::Transpose(kx, ky, kz, differs);
         const L keep = L::NotEqual(differs, L());
-        L ox = L::Select(keep, kept[0], unit[0]);
-        L oy = L::Select(keep, kept[1], unit[1]);
-        L oz = L::Select(keep, kept[2], unit[2]);
+        L ox = unit[0];
+        L oy = unit[1];
+        L oz = unit[2];
+        if (L::Mask(keep) != 0) {
+            L kept[3];
+            UnitsOrZero(unit[0] + kx, unit[1] + ky, unit[2] + kz, kept);
+            ox = L::Select(keep, kept[0], ox);
+            oy = L::Select(keep, kept[1], oy);
+            oz = L::Select(keep, kept[2], oz);
+        }
         L ow;
         L::Transpose(ox, oy, oz, ow);
         const L rows[4] = {ox, oy, oz, ow};
@@ -548,35 +583,6 @@ engine::Bounds DeformBuffer::CurrentBounds() const {
     }
     return engine::Bounds::FromMinMax({Lowest(lo[0]), Lowest(lo[1]), Lowest(lo[2])},
                                       {Highest(hi[0]), Highest(hi[1]), Highest(hi[2])});
-}
-
-Vector3 DeformBuffer::FaceNormal(int slot, const float* positions4) const {
-    float f[4];
-    FaceSum(slot, positions4).Store(f);
-    return UnitOrZero(f[0], f[1], f[2]);
-}
-
-FloatLanes DeformBuffer::FaceSum(int slot, const float* positions4) const {
-    const auto s = static_cast<std::size_t>(slot);
-    const FloatLanes v = FloatLanes::Load(positions4 + s * 4);
-    // Cross(a, b) summed as RotateYzx(sum of a * RotateYzx(b) - RotateYzx(a) * b): one rotation per
-    // corner and one at the end.
-    FloatLanes sum;
-    const int* fan = fans_.data() + fanStart_[s];
-    const int* const last = fans_.data() + fanStart_[s + 1];
-    while (fan != last) {
-        int triangles = *fan++;
-        FloatLanes previous = FloatLanes::Load(positions4 + static_cast<std::size_t>(*fan++) * 4) - v;
-        FloatLanes previousRotated = FloatLanes::RotateYzx(previous);
-        for (; triangles > 0; --triangles) {
-            const FloatLanes next = FloatLanes::Load(positions4 + static_cast<std::size_t>(*fan++) * 4) - v;
-            const FloatLanes nextRotated = FloatLanes::RotateYzx(next);
-            sum = sum + (previous * nextRotated - previousRotated * next);
-            previous = next;
-            previousRotated = nextRotated;
-        }
-    }
-    return FloatLanes::RotateYzx(sum);
 }
 
 void DeformBuffer::SetBlockBox(std::vector<float>& boxes, int block, const float* lanes) const {

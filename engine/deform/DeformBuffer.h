@@ -34,7 +34,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/deform/FloatLanes.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
@@ -100,10 +99,6 @@ public:
     engine::Bounds CurrentBounds() const;
 
 private:
-    // The unit sum of the slot's face vectors, from positions4 (per slot x, y, z, 0).
-    Vector3 FaceNormal(int slot, const float* positions4) const;
-    // The sum itself, as (x, y, z, 0).
-    FloatLanes FaceSum(int slot, const float* positions4) const;
     void SetBlockBox(std::vector<float>& boxes, int block, const float* lanes) const;
 
     // Undeformed mesh and what is derived from it. A slot is a vertex's place in block order.
@@ -122,8 +117,7 @@ private:
     std::vector<int> neighbourStart_;
     std::vector<int> neighbours_;  // slots sharing a triangle with the slot, in other blocks
     std::vector<std::uint16_t> blockNeighbours_;  // lanes of its own block: itself and neighbours
-    std::vector<float> given4_;        // per slot: the given normal, and 1 where it differs from the faces'
-    std::vector<float> faceNormals4_;  // per slot: the normal from the faces
+    std::vector<float> kept4_;  // per slot: the given normal minus the faces', and 1 where they differ
     engine::Bounds sourceBounds_;
     std::uint64_t sourceId_ = 0;
 
