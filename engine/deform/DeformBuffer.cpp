@@ -337,10 +337,9 @@ void DeformBuffer::Reset(const Mesh& source) {
     blockApplyStamp_.assign(blocks, 0);
     blockModifierStamp_.assign(blocks, 0);
     normalStamp_.assign(slotCount, 0);
-    sums4_.assign(slotCount * 4 + 16, 0.0f);
     movedLanes_.assign(blocks, 0);
     marks_.assign(slotCount, 0);
-    for (std::vector<int>* list : {&touchedBlocks_, &modifierBlocks_})
+    for (std::vector<int>* list : {&touchedBlocks_, &previousTouched_, &modifierBlocks_})
         list->clear(), list->reserve(blocks);
     // Filled by index up to these sizes, with counts: the hot loops need no capacity checks.
     for (std::vector<int>* list : {&movedSlots_, &previousMoved_, &normalSlots_, &previousNormals_})
@@ -360,12 +359,13 @@ void DeformBuffer::BeginApply() {
     for (const int block : touchedBlocks_) {
         const auto b = static_cast<std::size_t>(block);
         std::memcpy(&lanes_[b * kBlockFloats], &sourceLanes_[b * kBlockFloats], kBlockFloats * sizeof(float));
-        std::memcpy(&positions4_[b * kLanes * 4], &source4_[b * kLanes * 4], kLanes * 4 * sizeof(float));
         const auto run = static_cast<std::size_t>(paddedBlocks_);
         for (std::size_t k = 0; k < 6; ++k)
             boxes_[k * run + b] = sourceBoxes_[k * run + b];
         movedLanes_[b] = 0;
     }
+    // Their points go back at FinishNormals, unless this apply touches them again.
+    std::swap(previousTouched_, touchedBlocks_);
     touchedBlocks_.clear();
     modifierBlocks_.clear();
     std::swap(previousMoved_, movedSlots_);
@@ -448,42 +448,30 @@ void DeformBuffer::FinishNormals() {
         }
     }
     movedSlotCount_ = movedSlotCount;
+    for (const int block : previousTouched_) {
+        const auto b = static_cast<std::size_t>(block);
+        if (blockApplyStamp_[b] != applyStamp_)
+            std::memcpy(points + b * kLanes * 4, &source4_[b * kLanes * 4], kLanes * 4 * sizeof(float));
+    }
 
     // The marked slots' face sums first, then their units four at a time.
     const int* const slotVertex = slotVertex_.data();
     std::uint32_t* const normalStamp = normalStamp_.data();
     const std::uint32_t stamp = applyStamp_;
     int* const normalSlots = normalSlots_.data();
-    float* const sums = sums4_.data();
     const int* const fans = fans_.data();
     const int* const fanStart = fanStart_.data();
-    std::size_t count = 0;
-    const std::size_t slotCount = marks_.size();
-    for (std::size_t first = 0; first < slotCount; first += 8) {
-        const std::size_t span = std::min<std::size_t>(8, slotCount - first);
-        std::uint64_t word = 0;
-        std::memcpy(&word, marks + first, span);
-        if (word == 0)
-            continue;
-        std::memset(marks + first, 0, span);
-        for (; word != 0; word &= word - 1) {
-            const std::size_t s = first + static_cast<std::size_t>(__builtin_ctzll(word) / 8);
-            FaceSum(fans + fanStart[s], fans + fanStart[s + 1], s, points).Store(sums + count * 4);
-            normalStamp[s] = stamp;
-            normalSlots[count] = static_cast<int>(s);
-            ++count;
-        }
-    }
     int* const normalVertices = writeNormalVertices_.data();
     Vector3* const normals = writeNormals_.data();
     const float* const kept4 = kept4_.data();
-    for (std::size_t i = 0; i < count; i += 4) {
+    float sums[16];  // the face sums of the group of four being filled
+    // Units of the group of normals from entry i on, four lanes at a time.
+    const auto finishGroup = [&](std::size_t i, std::size_t lanes) {
         using L = FloatLanes;
-        const std::size_t lanes = std::min<std::size_t>(4, count - i);
-        L x = L::Load(sums + i * 4);
-        L y = lanes > 1 ? L::Load(sums + i * 4 + 4) : L();
-        L z = lanes > 2 ? L::Load(sums + i * 4 + 8) : L();
-        L w = lanes > 3 ? L::Load(sums + i * 4 + 12) : L();
+        L x = L::Load(sums);
+        L y = L::Load(sums + 4);
+        L z = L::Load(sums + 8);
+        L w = L::Load(sums + 12);
         L::Transpose(x, y, z, w);
         L unit[3];
         UnitsOrZero(x, y, z, unit);
@@ -517,6 +505,28 @@ void DeformBuffer::FinishNormals() {
             normals[i + k] = {f[0], f[1], f[2]};
             normalVertices[i + k] = slotVertex[slots[k]];
         }
+    };
+    std::size_t count = 0;
+    const std::size_t slotCount = marks_.size();
+    for (std::size_t first = 0; first < slotCount; first += 8) {
+        const std::size_t span = std::min<std::size_t>(8, slotCount - first);
+        std::uint64_t word = 0;
+        std::memcpy(&word, marks + first, span);
+        if (word == 0)
+            continue;
+        std::memset(marks + first, 0, span);
+        for (; word != 0; word &= word - 1) {
+            const std::size_t s = first + static_cast<std::size_t>(__builtin_ctzll(word) / 8);
+            FaceSum(fans + fanStart[s], fans + fanStart[s + 1], s, points).Store(sums + count % 4 * 4);
+            normalStamp[s] = stamp;
+            normalSlots[count] = static_cast<int>(s);
+            if (++count % 4 == 0)
+                finishGroup(count - 4, 4);
+        }
+    }
+    if (count % 4 != 0) {
+        std::fill(sums + count % 4 * 4, sums + 16, 0.0f);
+        finishGroup(count - count % 4, count % 4);
     }
     normalSlotCount_ = count;
     recomputedCount_ = count;

@@ -133,8 +133,8 @@ private:
     std::vector<std::uint32_t> normalStamp_;  // slot: recomputed in the apply of that stamp
     std::vector<std::uint16_t> movedLanes_;   // block: bit per lane moved in this apply
     std::vector<std::uint8_t> marks_;         // slot: normal to recompute (cleared as they are)
-    std::vector<float> sums4_;                // per recomputed normal its face sum, x, y, z, 0
     std::vector<int> touchedBlocks_;          // blocks edited by this apply
+    std::vector<int> previousTouched_;        // by the last one
     std::vector<int> modifierBlocks_;         // blocks edited by the running modifier
     std::vector<int> movedSlots_;             // this apply's moved vertices
     std::vector<int> previousMoved_;
