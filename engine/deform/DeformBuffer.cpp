@@ -336,22 +336,20 @@ void DeformBuffer::Reset(const Mesh& source) {
     modifierStamp_ = 0;
     blockApplyStamp_.assign(blocks, 0);
     blockModifierStamp_.assign(blocks, 0);
-    normalStamp_.assign(slotCount, 0);
     movedLanes_.assign(blocks, 0);
     marks_.assign(slotCount, 0);
     for (std::vector<int>* list : {&touchedBlocks_, &previousTouched_, &modifierBlocks_})
         list->clear(), list->reserve(blocks);
-    // Filled by index up to these sizes, with counts: the hot loops need no capacity checks.
-    for (std::vector<int>* list : {&movedSlots_, &previousMoved_, &normalSlots_, &previousNormals_})
-        list->assign(vertexCount, 0);
-    writeVertices_.assign(vertexCount * 2, 0);
-    writeNormalVertices_.assign(vertexCount * 2, 0);
-    writePositions_.assign(vertexCount * 2, Vector3::Zero());
-    writeNormals_.assign(vertexCount * 2, Vector3::Zero());
-    movedSlotCount_ = previousMovedCount_ = normalSlotCount_ = previousNormalCount_ = 0;
+    resultPositions_ = source_;
+    resultNormals_ = sourceNormals_;
+    // Filled by index up to these sizes, with counts: the hot loops need no capacity checks. A vertex is
+    // listed once at most.
+    writeVertices_.assign(vertexCount, 0);
+    writeNormalVertices_.assign(vertexCount + 4, 0);
+    writePositions_.assign(vertexCount, Vector3::Zero());
+    writeNormals_.assign(vertexCount + 4, Vector3::Zero());
+    computeSlots_.assign(vertexCount + 4, 0);
     writeVertexCount_ = writeNormalCount_ = 0;
-    movedCount_ = 0;
-    recomputedCount_ = 0;
     sourceId_ = NextSourceId();
 }
 
@@ -364,14 +362,10 @@ void DeformBuffer::BeginApply() {
             boxes_[k * run + b] = sourceBoxes_[k * run + b];
         movedLanes_[b] = 0;
     }
-    // Their points go back at FinishNormals, unless this apply touches them again.
+    // FinishNormals compares them with the last result too.
     std::swap(previousTouched_, touchedBlocks_);
     touchedBlocks_.clear();
     modifierBlocks_.clear();
-    std::swap(previousMoved_, movedSlots_);
-    previousMovedCount_ = std::exchange(movedSlotCount_, 0);
-    std::swap(previousNormals_, normalSlots_);
-    previousNormalCount_ = std::exchange(normalSlotCount_, 0);
     ++applyStamp_;
     ++modifierStamp_;
 }
@@ -407,66 +401,98 @@ void DeformBuffer::FinishNormals() {
     const int* const neighbours = neighbours_.data();
     const std::uint16_t* const blockNeighbours = blockNeighbours_.data();
     std::uint16_t* const movedLanes = movedLanes_.data();
-    int* const movedSlots = movedSlots_.data();
-    std::size_t movedSlotCount = 0;
-
-    // Moved vertices, block by block; their points for the gathers; their and their neighbours' normals
-    // marked for recomputing.
-    for (const int block : touchedBlocks_) {
-        const auto b = static_cast<std::size_t>(block);
-        const float* lanes = lanesBase + b * kBlockFloats;
-        const float* source = sourceBase + b * kBlockFloats;
-        int moved = 0;
-        for (int l = 0; l < kLanes; l += 4) {
-            const FloatLanes differs =
-                FloatLanes::NotEqual(FloatLanes::Load(lanes + l), FloatLanes::Load(source + l)) |
-                FloatLanes::NotEqual(FloatLanes::Load(lanes + kLanes + l), FloatLanes::Load(source + kLanes + l)) |
-                FloatLanes::NotEqual(FloatLanes::Load(lanes + 2 * kLanes + l),
-                                     FloatLanes::Load(source + 2 * kLanes + l));
-            moved |= FloatLanes::Mask(differs) << l;
-        }
-        moved &= (1 << BlockSize(block)) - 1;
-        movedLanes[b] = static_cast<std::uint16_t>(moved);
-        LanesToPoints(lanes, points + b * kLanes * 4);
-        unsigned inBlock = 0;
-        for (; moved != 0; moved &= moved - 1) {
-            const int slot = block * kLanes + __builtin_ctz(static_cast<unsigned>(moved));
-            const auto s = static_cast<std::size_t>(slot);
-            movedSlots[movedSlotCount++] = slot;
-            inBlock |= blockNeighbours[s];
-            const int* n = neighbours + neighbourStart[s];
-            const int* end = neighbours + neighbourStart[s + 1];
-            for (; n != end; ++n)
-                marks[*n] = 1;
-        }
-        for (std::size_t half = 0; half < kLanes / 8; ++half) {
-            std::uint64_t word;
-            std::uint8_t* at = marks + b * kLanes + half * 8;
-            std::memcpy(&word, at, 8);
-            word |= kLaneBytes[(inBlock >> (half * 8)) & 0xffu];
-            std::memcpy(at, &word, 8);
-        }
-    }
-    movedSlotCount_ = movedSlotCount;
-    for (const int block : previousTouched_) {
-        const auto b = static_cast<std::size_t>(block);
-        if (blockApplyStamp_[b] != applyStamp_)
-            std::memcpy(points + b * kLanes * 4, &source4_[b * kLanes * 4], kLanes * 4 * sizeof(float));
-    }
-
-    // The marked slots' face sums first, then their units four at a time.
     const int* const slotVertex = slotVertex_.data();
-    std::uint32_t* const normalStamp = normalStamp_.data();
-    const std::uint32_t stamp = applyStamp_;
-    int* const normalSlots = normalSlots_.data();
+    Vector3* const resultPositions = resultPositions_.data();
+    int* const vertices = writeVertices_.data();
+    Vector3* const positions = writePositions_.data();
+    std::size_t positionCount = 0;
+
+    // The blocks this apply or the last one edited (the others hold the source in both): which vertices
+    // moved from the source, which changed since the last result (those are written, and the normals
+    // around them reviewed), and the points for the normals' gathers.
+    for (const std::vector<int>* list : {&touchedBlocks_, &previousTouched_}) {
+        const bool previous = list == &previousTouched_;
+        for (const int block : *list) {
+            const auto b = static_cast<std::size_t>(block);
+            if (previous && blockApplyStamp_[b] == applyStamp_)
+                continue;  // done as a block of this apply
+            const float* lanes = lanesBase + b * kBlockFloats;
+            const float* source = sourceBase + b * kBlockFloats;
+            const int valid = (1 << BlockSize(block)) - 1;
+            int moved = 0;
+            for (int l = 0; l < kLanes; l += 4) {
+                const FloatLanes differs =
+                    FloatLanes::NotEqual(FloatLanes::Load(lanes + l), FloatLanes::Load(source + l)) |
+                    FloatLanes::NotEqual(FloatLanes::Load(lanes + kLanes + l),
+                                         FloatLanes::Load(source + kLanes + l)) |
+                    FloatLanes::NotEqual(FloatLanes::Load(lanes + 2 * kLanes + l),
+                                         FloatLanes::Load(source + 2 * kLanes + l));
+                moved |= FloatLanes::Mask(differs) << l;
+            }
+            movedLanes[b] = static_cast<std::uint16_t>(moved & valid);
+            float fresh[kLanes * 4];
+            LanesToPoints(lanes, fresh);
+            float* last = points + b * kLanes * 4;
+            int changed = 0;
+            for (int l = 0; l < kLanes; ++l) {
+                const int differs = FloatLanes::Mask(FloatLanes::NotEqual(FloatLanes::Load(fresh + 4 * l),
+                                                                          FloatLanes::Load(last + 4 * l)));
+                changed |= (differs != 0 ? 1 : 0) << l;
+            }
+            changed &= valid;
+            if (changed == 0)
+                continue;
+            std::memcpy(last, fresh, sizeof fresh);
+            unsigned inBlock = 0;
+            for (; changed != 0; changed &= changed - 1) {
+                const int lane = __builtin_ctz(static_cast<unsigned>(changed));
+                const std::size_t s = b * kLanes + static_cast<std::size_t>(lane);
+                const int v = slotVertex[s];
+                const Vector3 p{fresh[4 * lane], fresh[4 * lane + 1], fresh[4 * lane + 2]};
+                resultPositions[v] = p;
+                vertices[positionCount] = v;
+                positions[positionCount] = p;
+                ++positionCount;
+                inBlock |= blockNeighbours[s];
+                const int* n = neighbours + neighbourStart[s];
+                const int* end = neighbours + neighbourStart[s + 1];
+                for (; n != end; ++n)
+                    marks[*n] = 1;
+            }
+            for (std::size_t half = 0; half < kLanes / 8; ++half) {
+                std::uint64_t word;
+                std::uint8_t* at = marks + b * kLanes + half * 8;
+                std::memcpy(&word, at, 8);
+                word |= kLaneBytes[(inBlock >> (half * 8)) & 0xffu];
+                std::memcpy(at, &word, 8);
+            }
+        }
+    }
+    writeVertexCount_ = positionCount;
+
+    // The reviewed normals: recomputed where a vertex of their triangles moved from the source, else the
+    // source's; written where they differ from the last result.
     const int* const fans = fans_.data();
     const int* const fanStart = fanStart_.data();
+    const float* const kept4 = kept4_.data();
+    const Vector3* const sourceNormals = sourceNormals_.data();
+    Vector3* const resultNormals = resultNormals_.data();
     int* const normalVertices = writeNormalVertices_.data();
     Vector3* const normals = writeNormals_.data();
-    const float* const kept4 = kept4_.data();
+    std::size_t normalCount = 0;
+    const auto write = [&](int v, Vector3 n) {
+        if (n == resultNormals[v])
+            return;
+        resultNormals[v] = n;
+        normalVertices[normalCount] = v;
+        normals[normalCount] = n;
+        ++normalCount;
+    };
+    int* const computeSlots = computeSlots_.data();
+    std::size_t computeCount = 0;
     float sums[16];  // the face sums of the group of four being filled
-    // Units of the group of normals from entry i on, four lanes at a time.
-    const auto finishGroup = [&](std::size_t i, std::size_t lanes) {
+    // Units of a group of computed normals, four lanes at a time.
+    const auto finishGroup = [&](std::size_t lanes) {
         using L = FloatLanes;
         L x = L::Load(sums);
         L y = L::Load(sums + 4);
@@ -479,7 +505,7 @@ void DeformBuffer::FinishNormals() {
         // deformed patch meets the untouched normals around it without a seam.
         std::size_t slots[4];
         for (std::size_t k = 0; k < 4; ++k)
-            slots[k] = static_cast<std::size_t>(normalSlots[i + std::min(k, lanes - 1)]);
+            slots[k] = static_cast<std::size_t>(computeSlots[std::min(k, lanes - 1)]);
         L kx = L::Load(kept4 + slots[0] * 4);
         L ky = L::Load(kept4 + slots[1] * 4);
         L kz = L::Load(kept4 + slots[2] * 4);
@@ -502,11 +528,9 @@ void DeformBuffer::FinishNormals() {
         for (std::size_t k = 0; k < lanes; ++k) {
             float f[4];
             rows[k].Store(f);
-            normals[i + k] = {f[0], f[1], f[2]};
-            normalVertices[i + k] = slotVertex[slots[k]];
+            write(slotVertex[slots[k]], {f[0], f[1], f[2]});
         }
     };
-    std::size_t count = 0;
     const std::size_t slotCount = marks_.size();
     for (std::size_t first = 0; first < slotCount; first += 8) {
         const std::size_t span = std::min<std::size_t>(8, slotCount - first);
@@ -517,63 +541,40 @@ void DeformBuffer::FinishNormals() {
         std::memset(marks + first, 0, span);
         for (; word != 0; word &= word - 1) {
             const std::size_t s = first + static_cast<std::size_t>(__builtin_ctzll(word) / 8);
-            FaceSum(fans + fanStart[s], fans + fanStart[s + 1], s, points).Store(sums + count % 4 * 4);
-            normalStamp[s] = stamp;
-            normalSlots[count] = static_cast<int>(s);
-            if (++count % 4 == 0)
-                finishGroup(count - 4, 4);
+            bool nearMoved = (movedLanes[s / kLanes] & blockNeighbours[s]) != 0;
+            for (int j = neighbourStart[s]; j < neighbourStart[s + 1] && !nearMoved; ++j) {
+                const int n = neighbours[j];
+                nearMoved = (movedLanes[n / kLanes] >> (n % kLanes) & 1) != 0;
+            }
+            if (!nearMoved) {
+                write(slotVertex[s], sourceNormals[slotVertex[s]]);
+                continue;
+            }
+            FaceSum(fans + fanStart[s], fans + fanStart[s + 1], s, points).Store(sums + computeCount * 4);
+            computeSlots[computeCount] = static_cast<int>(s);
+            if (++computeCount == 4) {
+                finishGroup(4);
+                computeCount = 0;
+            }
         }
     }
-    if (count % 4 != 0) {
-        std::fill(sums + count % 4 * 4, sums + 16, 0.0f);
-        finishGroup(count - count % 4, count % 4);
+    if (computeCount != 0) {
+        std::fill(sums + computeCount * 4, sums + 16, 0.0f);
+        finishGroup(computeCount);
     }
-    normalSlotCount_ = count;
-    recomputedCount_ = count;
-    for (std::size_t i = 0; i < previousNormalCount_; ++i) {
-        const auto s = static_cast<std::size_t>(previousNormals_[i]);
-        if (normalStamp[s] == stamp)
-            continue;
-        const int v = slotVertex[s];
-        normalVertices[count] = v;
-        normals[count] = sourceNormals_[static_cast<std::size_t>(v)];
-        ++count;
-    }
-    writeNormalCount_ = count;
-
-    int* const vertices = writeVertices_.data();
-    Vector3* const positions = writePositions_.data();
-    count = 0;
-    for (std::size_t i = 0; i < movedSlotCount; ++i) {
-        const auto s = static_cast<std::size_t>(movedSlots[i]);
-        vertices[count] = slotVertex[s];
-        positions[count] = {points[s * 4], points[s * 4 + 1], points[s * 4 + 2]};
-        ++count;
-    }
-    movedCount_ = count;
-    for (std::size_t i = 0; i < previousMovedCount_; ++i) {
-        const int slot = previousMoved_[i];
-        if ((movedLanes[slot / kLanes] >> (slot % kLanes) & 1) != 0)
-            continue;
-        const int v = slotVertex[slot];
-        vertices[count] = v;
-        positions[count] = source_[static_cast<std::size_t>(v)];
-        ++count;
-    }
-    writeVertexCount_ = count;
+    writeNormalCount_ = normalCount;
 }
 
 void DeformBuffer::WriteTo(Mesh& mesh, bool holdsPreviousResult) const {
     if (!holdsPreviousResult) {
-        mesh.SetVertices(source_);
-        mesh.SetNormals(sourceNormals_);
+        mesh.SetVertices(resultPositions_);
+        mesh.SetNormals(resultNormals_);
+        return;
     }
-    const std::size_t positions = holdsPreviousResult ? writeVertexCount_ : movedCount_;
-    const std::size_t normals = holdsPreviousResult ? writeNormalCount_ : recomputedCount_;
-    mesh.SetVertices(std::span<const int>(writeVertices_).first(positions),
-                     std::span<const Vector3>(writePositions_).first(positions));
-    mesh.SetNormals(std::span<const int>(writeNormalVertices_).first(normals),
-                    std::span<const Vector3>(writeNormals_).first(normals));
+    mesh.SetVertices(std::span<const int>(writeVertices_).first(writeVertexCount_),
+                     std::span<const Vector3>(writePositions_).first(writeVertexCount_));
+    mesh.SetNormals(std::span<const int>(writeNormalVertices_).first(writeNormalCount_),
+                    std::span<const Vector3>(writeNormals_).first(writeNormalCount_));
 }
 
 engine::Bounds DeformBuffer::CurrentBounds() const {

@@ -130,30 +130,22 @@ private:
     std::uint32_t modifierStamp_ = 0;
     std::vector<std::uint32_t> blockApplyStamp_;
     std::vector<std::uint32_t> blockModifierStamp_;
-    std::vector<std::uint32_t> normalStamp_;  // slot: recomputed in the apply of that stamp
-    std::vector<std::uint16_t> movedLanes_;   // block: bit per lane moved in this apply
-    std::vector<std::uint8_t> marks_;         // slot: normal to recompute (cleared as they are)
-    std::vector<int> touchedBlocks_;          // blocks edited by this apply
-    std::vector<int> previousTouched_;        // by the last one
-    std::vector<int> modifierBlocks_;         // blocks edited by the running modifier
-    std::vector<int> movedSlots_;             // this apply's moved vertices
-    std::vector<int> previousMoved_;
-    std::vector<int> normalSlots_;            // this apply's recomputed normals
-    std::vector<int> previousNormals_;
-    std::size_t movedSlotCount_ = 0;
-    std::size_t previousMovedCount_ = 0;
-    std::size_t normalSlotCount_ = 0;
-    std::size_t previousNormalCount_ = 0;
+    std::vector<std::uint16_t> movedLanes_;  // block: bit per lane moved from the source in this apply
+    std::vector<std::uint8_t> marks_;        // slot: normal to review (cleared as they are)
+    std::vector<int> touchedBlocks_;         // blocks edited by this apply
+    std::vector<int> previousTouched_;       // by the last one
+    std::vector<int> modifierBlocks_;        // blocks edited by the running modifier
+    std::vector<int> computeSlots_;          // the group of normals being recomputed
 
-    // What WriteTo writes (mesh vertex indices): this apply's moved vertices and recomputed normals first,
-    // then what the last apply's result held that now goes back to the source.
+    // The last result in mesh vertex order, and what this apply changed in it (what WriteTo writes when
+    // the mesh holds the last result).
+    std::vector<Vector3> resultPositions_;
+    std::vector<Vector3> resultNormals_;
     std::vector<int> writeVertices_;
     std::vector<Vector3> writePositions_;
-    std::size_t movedCount_ = 0;
     std::size_t writeVertexCount_ = 0;
     std::vector<int> writeNormalVertices_;
     std::vector<Vector3> writeNormals_;
-    std::size_t recomputedCount_ = 0;
     std::size_t writeNormalCount_ = 0;
 };
 
