@@ -15,8 +15,9 @@
 //                                  lanes from BlockSize(b) on repeat the block's last vertex
 //   EditBlock(b)                   the same lanes, writable: every lane written must hold the vertex's new
 //                                  position (or its old one); the padding lanes may be written freely
-//   Boxes()                        per block the box around its current positions, as six arrays of
-//                                  BlockCount floats padded to a multiple of 4 with copies of block 0's
+//   Boxes()                        per block the box around its current positions, as six arrays (min
+//                                  x, y, z, max x, y, z) of BlockCount floats, padded to a multiple of 4
+//                                  with empty boxes (min +inf, max -inf)
 //   BlockBounds(b)                 one block's box
 //   SourceBounds / SourcePositions the undeformed mesh (mesh vertex order)
 //   SourceId                       changes whenever a new undeformed mesh is taken (unique in the process),
@@ -27,7 +28,9 @@
 // area-weighted face normals as Mesh::RecalculateNormals makes them (to float rounding: each vertex sums
 // its own triangles' cross products); elsewhere the undeformed mesh's normals stay. Where the undeformed
 // mesh's normal differs from its face normal, the recomputed one keeps that difference.
-// The results depend only on the modifiers' current settings, never on earlier applies.
+// The results depend only on the modifiers' current settings, never on earlier applies; but the work
+// does: FinishNormals compares with the last result, reviews only the normals next to vertices that
+// changed since, and keeps the changes for WriteTo.
 // Nothing here allocates after Reset.
 
 #include <cstdint>
@@ -90,7 +93,7 @@ public:
     void BeginApply();
     // Refreshes the boxes of the blocks the modifier edited.
     void EndModifier();
-    // Finds the moved vertices and recomputes the normals around them.
+    // Finds the moved vertices and the changes since the last result, and recomputes the normals there.
     void FinishNormals();
     // Writes the result into the mesh. When the mesh holds this buffer's previous result, only the
     // vertices and normals that differ from it are written; otherwise all of them.
