@@ -49,10 +49,11 @@ bool Mesh::SetNormals(std::span<const int> indices, std::span<const Vector3> nor
 
 bool Mesh::WriteAt(std::vector<Vector3>& target, std::span<const int> indices, std::span<const Vector3> values,
                    const char* what) const {
-    bool valid = indices.size() == values.size();
+    // Branch-free, so that the check of a long list costs little beside the writes.
+    bool invalid = indices.size() != values.size();
     for (const int index : indices)
-        valid = valid && index >= 0 && static_cast<std::size_t>(index) < target.size();
-    if (!valid) {
+        invalid |= static_cast<std::size_t>(static_cast<unsigned>(index)) >= target.size();
+    if (invalid) {
         Logger::Error("Mesh \"" + name_ + "\": " + std::to_string(values.size()) + " " + what + " for " +
                       std::to_string(indices.size()) + " indices among " + std::to_string(target.size()));
         return false;
