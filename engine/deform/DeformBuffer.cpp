@@ -345,10 +345,9 @@ void DeformBuffer::Reset(const Mesh& source) {
     // Filled by index up to these sizes, with counts: the hot loops need no capacity checks. A vertex is
     // listed once at most.
     writeVertices_.assign(vertexCount, 0);
-    writeNormalVertices_.assign(vertexCount + 4, 0);
+    writeNormalVertices_.assign(vertexCount, 0);
     writePositions_.assign(vertexCount, Vector3::Zero());
-    writeNormals_.assign(vertexCount + 4, Vector3::Zero());
-    computeSlots_.assign(vertexCount + 4, 0);
+    writeNormals_.assign(vertexCount, Vector3::Zero());
     writeVertexCount_ = writeNormalCount_ = 0;
     sourceId_ = NextSourceId();
 }
@@ -488,9 +487,9 @@ void DeformBuffer::FinishNormals() {
         normals[normalCount] = n;
         ++normalCount;
     };
-    int* const computeSlots = computeSlots_.data();
+    int computeSlots[4];  // the group of four normals being recomputed
     std::size_t computeCount = 0;
-    float sums[16];  // the face sums of the group of four being filled
+    float sums[16];  // and their face sums
     // Units of a group of computed normals, four lanes at a time.
     const auto finishGroup = [&](std::size_t lanes) {
         using L = FloatLanes;

@@ -124,7 +124,8 @@ private:
     engine::Bounds sourceBounds_;
     std::uint64_t sourceId_ = 0;
 
-    // Working state, restored lazily from the source at each apply.
+    // Working state: the current positions by block (restored from the source at each apply where the
+    // last one edited), the last result's points by slot (x, y, z, 0), the blocks' current boxes.
     std::vector<float> lanes_;
     std::vector<float> positions4_;
     std::vector<float> boxes_;
@@ -138,7 +139,6 @@ private:
     std::vector<int> touchedBlocks_;         // blocks edited by this apply
     std::vector<int> previousTouched_;       // by the last one
     std::vector<int> modifierBlocks_;        // blocks edited by the running modifier
-    std::vector<int> computeSlots_;          // the group of normals being recomputed
 
     // The last result in mesh vertex order, and what this apply changed in it (what WriteTo writes when
     // the mesh holds the last result).
