@@ -1,6 +1,7 @@
 #include "engine/deform/BulgeModifier.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -109,7 +110,7 @@ void BulgeModifier::Modify(DeformBuffer& buffer) {
         reached &= (1 << std::min(4, buffer.BlockCount() - first)) - 1;
 
         for (; reached != 0; reached &= reached - 1) {
-            const int block = first + __builtin_ctz(static_cast<unsigned>(reached));
+            const int block = first + std::countr_zero(static_cast<unsigned>(reached));
             const DeformBuffer::Lanes lanes = buffer.BlockLanes(block);
             float out[3][DeformBuffer::kBlockSize];
             int changed = 0;

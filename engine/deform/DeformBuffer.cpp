@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
-#include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -100,12 +100,13 @@ inline FloatLanes FaceSum(const int* fan, const int* last, std::size_t slot, con
     return FloatLanes::RotateYzx(sum);
 }
 
-// Byte k of kLaneBytes[m] is bit k of m: eight lane bits spread to eight marks at once.
+// Byte k of kLaneBytes[m] is bit k of m: eight lane bits spread to eight marks at once (as bytes, so
+// that it holds whatever the byte order).
 constexpr auto kLaneBytes = [] {
-    std::array<std::uint64_t, 256> table{};
+    std::array<std::array<std::uint8_t, 8>, 256> table{};
     for (unsigned m = 0; m < 256; ++m) {
         for (unsigned k = 0; k < 8; ++k)
-            table[m] |= static_cast<std::uint64_t>((m >> k) & 1u) << (8 * k);
+            table[m][k] = static_cast<std::uint8_t>((m >> k) & 1u);
     }
     return table;
 }();
@@ -444,7 +445,7 @@ void DeformBuffer::FinishNormals() {
             std::memcpy(last, fresh, sizeof fresh);
             unsigned inBlock = 0;
             for (; changed != 0; changed &= changed - 1) {
-                const int lane = __builtin_ctz(static_cast<unsigned>(changed));
+                const int lane = std::countr_zero(static_cast<unsigned>(changed));
                 const std::size_t s = b * kLanes + static_cast<std::size_t>(lane);
                 const int v = slotVertex[s];
                 const Vector3 p{fresh[4 * lane], fresh[4 * lane + 1], fresh[4 * lane + 2]};
@@ -460,9 +461,11 @@ void DeformBuffer::FinishNormals() {
             }
             for (std::size_t half = 0; half < kLanes / 8; ++half) {
                 std::uint64_t word;
+                std::uint64_t spread;
                 std::uint8_t* at = marks + b * kLanes + half * 8;
                 std::memcpy(&word, at, 8);
-                word |= kLaneBytes[(inBlock >> (half * 8)) & 0xffu];
+                std::memcpy(&spread, kLaneBytes[(inBlock >> (half * 8)) & 0xffu].data(), 8);
+                word |= spread;
                 std::memcpy(at, &word, 8);
             }
         }
@@ -537,9 +540,10 @@ void DeformBuffer::FinishNormals() {
         std::memcpy(&word, marks + first, span);
         if (word == 0)
             continue;
-        std::memset(marks + first, 0, span);
-        for (; word != 0; word &= word - 1) {
-            const std::size_t s = first + static_cast<std::size_t>(__builtin_ctzll(word) / 8);
+        for (std::size_t s = first; s < first + span; ++s) {
+            if (marks[s] == 0)
+                continue;
+            marks[s] = 0;
             bool nearMoved = (movedLanes[s / kLanes] & blockNeighbours[s]) != 0;
             for (int j = neighbourStart[s]; j < neighbourStart[s + 1] && !nearMoved; ++j) {
                 const int n = neighbours[j];
