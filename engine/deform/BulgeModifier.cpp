@@ -103,7 +103,8 @@ void BulgeModifier::Modify(DeformBuffer& buffer) {
         for (int k = 0; k < fadeCount; ++k) {
             const Axis& f = fades[k];
             const L q = f.gizmo[0] * center[0] + f.gizmo[1] * center[1] + f.gizmo[2] * center[2] + f.offset;
-            const L spread = f.gizmoSize[0] * extents[0] + f.gizmoSize[1] * extents[1] + f.gizmoSize[2] * extents[2];
+            const L spread =
+                f.gizmoSize[0] * extents[0] + f.gizmoSize[1] * extents[1] + f.gizmoSize[2] * extents[2];
             reached &= L::Mask(L::Less((L::Abs(q) - spread) * f.fade, one));
         }
         // Empty padding boxes give NaN and fail the test; without fading axes only the count guards.

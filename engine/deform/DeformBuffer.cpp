@@ -45,8 +45,8 @@ Vector3 UnitOrZero(float x, float y, float z) {
 // UnitOrZero four lanes at a time, with the same operations.
 void UnitsOrZero(FloatLanes x, FloatLanes y, FloatLanes z, FloatLanes* out) {
     const FloatLanes length = FloatLanes::Sqrt(x * x + y * y + z * z);
-    const FloatLanes inverse =
-        FloatLanes::Select(FloatLanes::Greater(length, FloatLanes()), FloatLanes::Splat(1.0f) / length, FloatLanes());
+    const FloatLanes inverse = FloatLanes::Select(FloatLanes::Greater(length, FloatLanes()),
+                                                  FloatLanes::Splat(1.0f) / length, FloatLanes());
     out[0] = x * inverse;
     out[1] = y * inverse;
     out[2] = z * inverse;
@@ -229,7 +229,8 @@ void DeformBuffer::Reset(const Mesh& source) {
         for (std::size_t t = 0; t < triangleCount; ++t) {
             int corner[3];
             for (int k = 0; k < 3; ++k)
-                corner[k] = vertexSlot_[static_cast<std::size_t>(triangles[t * 3 + static_cast<std::size_t>(k)])];
+                corner[k] =
+                    vertexSlot_[static_cast<std::size_t>(triangles[t * 3 + static_cast<std::size_t>(k)])];
             for (int k = 0; k < 3; ++k) {
                 int& at = fill[static_cast<std::size_t>(corner[k])];
                 ring[static_cast<std::size_t>(at++)] = corner[(k + 1) % 3];
@@ -256,8 +257,9 @@ void DeformBuffer::Reset(const Mesh& source) {
                 neighbours_.push_back(n);
         }
         std::sort(neighbours_.begin() + static_cast<std::ptrdiff_t>(first), neighbours_.end());
-        neighbours_.erase(std::unique(neighbours_.begin() + static_cast<std::ptrdiff_t>(first), neighbours_.end()),
-                          neighbours_.end());
+        neighbours_.erase(
+            std::unique(neighbours_.begin() + static_cast<std::ptrdiff_t>(first), neighbours_.end()),
+            neighbours_.end());
         neighbourStart_[s + 1] = static_cast<int>(neighbours_.size());
     }
 
@@ -435,8 +437,8 @@ void DeformBuffer::FinishNormals() {
             float* last = points + b * kLanes * 4;
             int changed = 0;
             for (int l = 0; l < kLanes; ++l) {
-                const int differs = FloatLanes::Mask(FloatLanes::NotEqual(FloatLanes::Load(fresh + 4 * l),
-                                                                          FloatLanes::Load(last + 4 * l)));
+                const int differs = FloatLanes::Mask(
+                    FloatLanes::NotEqual(FloatLanes::Load(fresh + 4 * l), FloatLanes::Load(last + 4 * l)));
                 changed |= (differs != 0 ? 1 : 0) << l;
             }
             changed &= valid;

@@ -108,8 +108,8 @@ private:
     std::vector<Vector3> source_;
     std::vector<Vector3> sourceNormals_;  // as the mesh gives them, or from its faces
     int blockCount_ = 0;
-    std::vector<int> slotVertex_;    // slot -> mesh vertex (padding slots: the block's last vertex)
-    std::vector<int> vertexSlot_;    // mesh vertex -> slot
+    std::vector<int> slotVertex_;     // slot -> mesh vertex (padding slots: the block's last vertex)
+    std::vector<int> vertexSlot_;     // mesh vertex -> slot
     std::vector<float> sourceLanes_;  // per block x[16] y[16] z[16]
     std::vector<float> source4_;      // per slot x, y, z, 0: for the normals' gathers
     std::vector<float> sourceBoxes_;  // six runs of paddedBlocks_ floats: min x, y, z, max x, y, z
@@ -118,7 +118,7 @@ private:
     std::vector<int> fanStart_;
     std::vector<int> fans_;
     std::vector<int> neighbourStart_;
-    std::vector<int> neighbours_;  // slots sharing a triangle with the slot, in other blocks
+    std::vector<int> neighbours_;                 // slots sharing a triangle with the slot, in other blocks
     std::vector<std::uint16_t> blockNeighbours_;  // lanes of its own block: itself and neighbours
     std::vector<float> kept4_;  // per slot: the given normal minus the faces', and 1 where they differ
     engine::Bounds sourceBounds_;

@@ -29,35 +29,69 @@ class FloatLanes {
 public:
 #if defined(__SSE2__)
     FloatLanes() : v_(_mm_setzero_ps()) {}
-    static FloatLanes Load(const float* p) { return FloatLanes(_mm_loadu_ps(p)); }
-    void Store(float* p) const { _mm_storeu_ps(p, v_); }
-    static FloatLanes Splat(float value) { return FloatLanes(_mm_set1_ps(value)); }
+    static FloatLanes Load(const float* p) {
+        return FloatLanes(_mm_loadu_ps(p));
+    }
+    void Store(float* p) const {
+        _mm_storeu_ps(p, v_);
+    }
+    static FloatLanes Splat(float value) {
+        return FloatLanes(_mm_set1_ps(value));
+    }
 
-    friend FloatLanes operator+(FloatLanes a, FloatLanes b) { return FloatLanes(_mm_add_ps(a.v_, b.v_)); }
-    friend FloatLanes operator-(FloatLanes a, FloatLanes b) { return FloatLanes(_mm_sub_ps(a.v_, b.v_)); }
-    friend FloatLanes operator*(FloatLanes a, FloatLanes b) { return FloatLanes(_mm_mul_ps(a.v_, b.v_)); }
-    friend FloatLanes operator/(FloatLanes a, FloatLanes b) { return FloatLanes(_mm_div_ps(a.v_, b.v_)); }
-    static FloatLanes Sqrt(FloatLanes a) { return FloatLanes(_mm_sqrt_ps(a.v_)); }
+    friend FloatLanes operator+(FloatLanes a, FloatLanes b) {
+        return FloatLanes(_mm_add_ps(a.v_, b.v_));
+    }
+    friend FloatLanes operator-(FloatLanes a, FloatLanes b) {
+        return FloatLanes(_mm_sub_ps(a.v_, b.v_));
+    }
+    friend FloatLanes operator*(FloatLanes a, FloatLanes b) {
+        return FloatLanes(_mm_mul_ps(a.v_, b.v_));
+    }
+    friend FloatLanes operator/(FloatLanes a, FloatLanes b) {
+        return FloatLanes(_mm_div_ps(a.v_, b.v_));
+    }
+    static FloatLanes Sqrt(FloatLanes a) {
+        return FloatLanes(_mm_sqrt_ps(a.v_));
+    }
     static FloatLanes Abs(FloatLanes a) {
         return FloatLanes(_mm_andnot_ps(_mm_set1_ps(-0.0f), a.v_));
     }
-    static FloatLanes Min(FloatLanes a, FloatLanes b) { return FloatLanes(_mm_min_ps(a.v_, b.v_)); }
-    static FloatLanes Max(FloatLanes a, FloatLanes b) { return FloatLanes(_mm_max_ps(a.v_, b.v_)); }
+    static FloatLanes Min(FloatLanes a, FloatLanes b) {
+        return FloatLanes(_mm_min_ps(a.v_, b.v_));
+    }
+    static FloatLanes Max(FloatLanes a, FloatLanes b) {
+        return FloatLanes(_mm_max_ps(a.v_, b.v_));
+    }
 
-    static FloatLanes Less(FloatLanes a, FloatLanes b) { return FloatLanes(_mm_cmplt_ps(a.v_, b.v_)); }
-    static FloatLanes Greater(FloatLanes a, FloatLanes b) { return FloatLanes(_mm_cmpgt_ps(a.v_, b.v_)); }
-    static FloatLanes NotEqual(FloatLanes a, FloatLanes b) { return FloatLanes(_mm_cmpneq_ps(a.v_, b.v_)); }
-    friend FloatLanes operator|(FloatLanes a, FloatLanes b) { return FloatLanes(_mm_or_ps(a.v_, b.v_)); }
-    friend FloatLanes operator&(FloatLanes a, FloatLanes b) { return FloatLanes(_mm_and_ps(a.v_, b.v_)); }
+    static FloatLanes Less(FloatLanes a, FloatLanes b) {
+        return FloatLanes(_mm_cmplt_ps(a.v_, b.v_));
+    }
+    static FloatLanes Greater(FloatLanes a, FloatLanes b) {
+        return FloatLanes(_mm_cmpgt_ps(a.v_, b.v_));
+    }
+    static FloatLanes NotEqual(FloatLanes a, FloatLanes b) {
+        return FloatLanes(_mm_cmpneq_ps(a.v_, b.v_));
+    }
+    friend FloatLanes operator|(FloatLanes a, FloatLanes b) {
+        return FloatLanes(_mm_or_ps(a.v_, b.v_));
+    }
+    friend FloatLanes operator&(FloatLanes a, FloatLanes b) {
+        return FloatLanes(_mm_and_ps(a.v_, b.v_));
+    }
     static FloatLanes Select(FloatLanes mask, FloatLanes a, FloatLanes b) {
         return FloatLanes(_mm_or_ps(_mm_and_ps(mask.v_, a.v_), _mm_andnot_ps(mask.v_, b.v_)));
     }
-    static int Mask(FloatLanes mask) { return _mm_movemask_ps(mask.v_); }
+    static int Mask(FloatLanes mask) {
+        return _mm_movemask_ps(mask.v_);
+    }
 
     static void Transpose(FloatLanes& a, FloatLanes& b, FloatLanes& c, FloatLanes& d) {
         _MM_TRANSPOSE4_PS(a.v_, b.v_, c.v_, d.v_);
     }
-    static FloatLanes RotateYzx(FloatLanes v) { return FloatLanes(_mm_shuffle_ps(v.v_, v.v_, _MM_SHUFFLE(3, 0, 2, 1))); }
+    static FloatLanes RotateYzx(FloatLanes v) {
+        return FloatLanes(_mm_shuffle_ps(v.v_, v.v_, _MM_SHUFFLE(3, 0, 2, 1)));
+    }
 
 private:
     explicit FloatLanes(__m128 v) : v_(v) {}
@@ -69,15 +103,31 @@ private:
         std::memcpy(r.v_, p, sizeof r.v_);
         return r;
     }
-    void Store(float* p) const { std::memcpy(p, v_, sizeof v_); }
-    static FloatLanes Splat(float value) { return Each([&](int) { return value; }); }
+    void Store(float* p) const {
+        std::memcpy(p, v_, sizeof v_);
+    }
+    static FloatLanes Splat(float value) {
+        return Each([&](int) { return value; });
+    }
 
-    friend FloatLanes operator+(FloatLanes a, FloatLanes b) { return Each([&](int i) { return a.v_[i] + b.v_[i]; }); }
-    friend FloatLanes operator-(FloatLanes a, FloatLanes b) { return Each([&](int i) { return a.v_[i] - b.v_[i]; }); }
-    friend FloatLanes operator*(FloatLanes a, FloatLanes b) { return Each([&](int i) { return a.v_[i] * b.v_[i]; }); }
-    friend FloatLanes operator/(FloatLanes a, FloatLanes b) { return Each([&](int i) { return a.v_[i] / b.v_[i]; }); }
-    static FloatLanes Sqrt(FloatLanes a) { return Each([&](int i) { return std::sqrt(a.v_[i]); }); }
-    static FloatLanes Abs(FloatLanes a) { return Each([&](int i) { return std::fabs(a.v_[i]); }); }
+    friend FloatLanes operator+(FloatLanes a, FloatLanes b) {
+        return Each([&](int i) { return a.v_[i] + b.v_[i]; });
+    }
+    friend FloatLanes operator-(FloatLanes a, FloatLanes b) {
+        return Each([&](int i) { return a.v_[i] - b.v_[i]; });
+    }
+    friend FloatLanes operator*(FloatLanes a, FloatLanes b) {
+        return Each([&](int i) { return a.v_[i] * b.v_[i]; });
+    }
+    friend FloatLanes operator/(FloatLanes a, FloatLanes b) {
+        return Each([&](int i) { return a.v_[i] / b.v_[i]; });
+    }
+    static FloatLanes Sqrt(FloatLanes a) {
+        return Each([&](int i) { return std::sqrt(a.v_[i]); });
+    }
+    static FloatLanes Abs(FloatLanes a) {
+        return Each([&](int i) { return std::fabs(a.v_[i]); });
+    }
     static FloatLanes Min(FloatLanes a, FloatLanes b) {
         return Each([&](int i) { return a.v_[i] < b.v_[i] ? a.v_[i] : b.v_[i]; });
     }
@@ -85,11 +135,21 @@ private:
         return Each([&](int i) { return a.v_[i] > b.v_[i] ? a.v_[i] : b.v_[i]; });
     }
 
-    static FloatLanes Less(FloatLanes a, FloatLanes b) { return Truth([&](int i) { return a.v_[i] < b.v_[i]; }); }
-    static FloatLanes Greater(FloatLanes a, FloatLanes b) { return Truth([&](int i) { return a.v_[i] > b.v_[i]; }); }
-    static FloatLanes NotEqual(FloatLanes a, FloatLanes b) { return Truth([&](int i) { return a.v_[i] != b.v_[i]; }); }
-    friend FloatLanes operator|(FloatLanes a, FloatLanes b) { return Truth([&](int i) { return a.On(i) || b.On(i); }); }
-    friend FloatLanes operator&(FloatLanes a, FloatLanes b) { return Truth([&](int i) { return a.On(i) && b.On(i); }); }
+    static FloatLanes Less(FloatLanes a, FloatLanes b) {
+        return Truth([&](int i) { return a.v_[i] < b.v_[i]; });
+    }
+    static FloatLanes Greater(FloatLanes a, FloatLanes b) {
+        return Truth([&](int i) { return a.v_[i] > b.v_[i]; });
+    }
+    static FloatLanes NotEqual(FloatLanes a, FloatLanes b) {
+        return Truth([&](int i) { return a.v_[i] != b.v_[i]; });
+    }
+    friend FloatLanes operator|(FloatLanes a, FloatLanes b) {
+        return Truth([&](int i) { return a.On(i) || b.On(i); });
+    }
+    friend FloatLanes operator&(FloatLanes a, FloatLanes b) {
+        return Truth([&](int i) { return a.On(i) && b.On(i); });
+    }
     static FloatLanes Select(FloatLanes mask, FloatLanes a, FloatLanes b) {
         return Each([&](int i) { return mask.On(i) ? a.v_[i] : b.v_[i]; });
     }

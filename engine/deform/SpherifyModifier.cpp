@@ -30,7 +30,8 @@ void SpherifyModifier::Modify(DeformBuffer& buffer) {
         for (int l = 0; l < DeformBuffer::kBlockSize; l += 4) {
             const L p[3] = {L::Load(lanes.x + l), L::Load(lanes.y + l), L::Load(lanes.z + l)};
             const L outward[3] = {p[0] - center[0], p[1] - center[1], p[2] - center[2]};
-            const L distance = L::Sqrt(outward[0] * outward[0] + outward[1] * outward[1] + outward[2] * outward[2]);
+            const L distance =
+                L::Sqrt(outward[0] * outward[0] + outward[1] * outward[1] + outward[2] * outward[2]);
             const L along = L::Greater(distance, zero);  // a vertex at the centre has no direction and stays
             const L scale = radius / distance;
             float* target[3] = {lanes.x + l, lanes.y + l, lanes.z + l};

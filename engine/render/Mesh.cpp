@@ -47,8 +47,8 @@ bool Mesh::SetNormals(std::span<const int> indices, std::span<const Vector3> nor
     return true;
 }
 
-bool Mesh::WriteAt(std::vector<Vector3>& target, std::span<const int> indices, std::span<const Vector3> values,
-                   const char* what) const {
+bool Mesh::WriteAt(std::vector<Vector3>& target, std::span<const int> indices,
+                   std::span<const Vector3> values, const char* what) const {
     // Branch-free, so that the check of a long list costs little beside the writes.
     bool invalid = indices.size() != values.size();
     for (const int index : indices)
