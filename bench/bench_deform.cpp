@@ -3,9 +3,12 @@
 // re-apply of k bulges costs no more than a few copies.
 //
 //   BM_CopyVertexBuffer      the plain copy (the yardstick)
-//   BM_ReapplyBulges/k       DeformedObject::ApplyModifiers with k bulges; counters:
-//                            ns_per_vertex_modifier  time / (vertices x k)
+//   BM_ReapplyBulges/k       DeformedObject::ApplyModifiers with k bulges, the same settings every time
+//   BM_ReapplyToggled/k      the same, the last band taken off and put back at alternate applies, as a
+//                            band's release and its undo do: the result changes by one band's groove
+//   Counters                 ns_per_vertex_modifier  time / (vertices x k)
 //                            copies                  time / the yardstick's time
+//                            copies_per_modifier     copies / k
 
 #include <benchmark/benchmark.h>
 
@@ -98,7 +101,7 @@ void BM_CopyVertexBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyVertexBuffer);
 
-void BM_ReapplyBulges(benchmark::State& state) {
+void ReapplyBulges(benchmark::State& state, bool toggleLast) {
     const auto bulges = static_cast<int>(state.range(0));
     engine::World world{std::make_shared<engine::ManualClock>()};
     engine::GameObject* sponge = engine::GameObject::Create("sponge");
@@ -108,9 +111,12 @@ void BM_ReapplyBulges(benchmark::State& state) {
     for (int i = 0; i < bulges; ++i)
         LayBand(*sponge->AddComponent<engine::BulgeModifier>(), kBands[i][0], kBands[i][1]);
     deformed->ApplyModifiers();  // the first apply takes the mesh and precomputes
+    engine::BulgeModifier* last = sponge->GetComponents<engine::BulgeModifier>().back();
 
     const auto begin = Clock::now();
     for (auto _ : state) {
+        if (toggleLast)
+            last->SetEnabled(!last->Enabled());
         deformed->ApplyModifiers();
         benchmark::DoNotOptimize(deformed->Mesh()->Vertices().data());
     }
@@ -119,8 +125,18 @@ void BM_ReapplyBulges(benchmark::State& state) {
     const double vertices = static_cast<double>(SpongeMesh()->VertexCount());
     state.counters["ns_per_vertex_modifier"] = perApply / (vertices * bulges);
     state.counters["copies"] = perApply / YardstickNanoseconds();
+    state.counters["copies_per_modifier"] = perApply / YardstickNanoseconds() / bulges;
+}
+
+void BM_ReapplyBulges(benchmark::State& state) {
+    ReapplyBulges(state, false);
 }
 BENCHMARK(BM_ReapplyBulges)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+void BM_ReapplyToggled(benchmark::State& state) {
+    ReapplyBulges(state, true);
+}
+BENCHMARK(BM_ReapplyToggled)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

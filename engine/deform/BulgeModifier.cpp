@@ -1,8 +1,12 @@
 #include "engine/deform/BulgeModifier.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/deform/DeformBuffer.h"
+#include "engine/deform/FloatLanes.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 
@@ -53,53 +57,114 @@ void BulgeModifier::Modify(DeformBuffer& buffer) {
     if (pushCount == 0)
         return;
 
-    for (int block = 0; block < buffer.BlockCount(); ++block) {
-        // The faded axes bound the reach: skip a block whose box lies wholly beyond it on one of them.
-        const DeformBuffer::Box& box = buffer.BlockBounds(block);
-        const float center[3] = {(box.min.x + box.max.x) * 0.5f, (box.min.y + box.max.y) * 0.5f,
-                                 (box.min.z + box.max.z) * 0.5f};
-        const float extents[3] = {(box.max.x - box.min.x) * 0.5f, (box.max.y - box.min.y) * 0.5f,
-                                  (box.max.z - box.min.z) * 0.5f};
-        bool reached = true;
-        for (int k = 0; k < fadeCount && reached; ++k) {
-            const int i = fadeAxes[k];
-            const float q =
-                toGizmo[i][0] * center[0] + toGizmo[i][1] * center[1] + toGizmo[i][2] * center[2] + offset[i];
-            const float spread = std::fabs(toGizmo[i][0]) * extents[0] +
-                                 std::fabs(toGizmo[i][1]) * extents[1] +
-                                 std::fabs(toGizmo[i][2]) * extents[2];
-            reached = (std::fabs(q) - spread) * fade[i] < 1.0f;
+    // Four lanes at a time, with the scalar formula's operations in its order: each lane's result is
+    // exactly the scalar one. The per-axis constants are spread over the lanes once.
+    using L = FloatLanes;
+    struct Axis {
+        L gizmo[3];
+        L gizmoSize[3];
+        L offset;
+        L fade;
+        L push;
+        L back[3];
+    };
+    const auto axisLanes = [&](int i) {
+        Axis axis;
+        for (int j = 0; j < 3; ++j) {
+            axis.gizmo[j] = L::Splat(toGizmo[i][j]);
+            axis.gizmoSize[j] = L::Splat(std::fabs(toGizmo[i][j]));
+            axis.back[j] = L::Splat(back[i][j]);
         }
-        if (!reached)
-            continue;
+        axis.offset = L::Splat(offset[i]);
+        axis.fade = L::Splat(fade[i]);
+        axis.push = L::Splat(push[i]);
+        return axis;
+    };
+    Axis fades[3];
+    Axis pushes[3];
+    for (int k = 0; k < fadeCount; ++k)
+        fades[k] = axisLanes(fadeAxes[k]);
+    for (int k = 0; k < pushCount; ++k)
+        pushes[k] = axisLanes(pushAxes[k]);
 
-        for (const int v : buffer.BlockVertices(block)) {
-            const Vector3 p = buffer.Position(v);
-            float effect = 1.0f;
-            for (int k = 0; k < fadeCount; ++k) {
-                const float* g = toGizmo[fadeAxes[k]];
-                const float q = g[0] * p.x + g[1] * p.y + g[2] * p.z + offset[fadeAxes[k]];
-                const float t = fade[fadeAxes[k]] * std::fabs(q);
-                const float u = t < 1.0f ? 1.0f - t * t : 0.0f;
-                effect *= u * u;
+    const L one = L::Splat(1.0f);
+    const L zero;
+    const L four = L::Splat(4.0f);
+    const L half = L::Splat(0.5f);
+    const DeformBuffer::BoxLanes boxes = buffer.Boxes();
+    for (int first = 0; first < buffer.BlockCount(); first += 4) {
+        // The faded axes bound the reach: skip a block whose box lies wholly beyond it on one of them.
+        const L minX = L::Load(boxes.minX + first), maxX = L::Load(boxes.maxX + first);
+        const L minY = L::Load(boxes.minY + first), maxY = L::Load(boxes.maxY + first);
+        const L minZ = L::Load(boxes.minZ + first), maxZ = L::Load(boxes.maxZ + first);
+        const L center[3] = {(minX + maxX) * half, (minY + maxY) * half, (minZ + maxZ) * half};
+        const L extents[3] = {(maxX - minX) * half, (maxY - minY) * half, (maxZ - minZ) * half};
+        int reached = 0xf;
+        for (int k = 0; k < fadeCount; ++k) {
+            const Axis& f = fades[k];
+            const L q = f.gizmo[0] * center[0] + f.gizmo[1] * center[1] + f.gizmo[2] * center[2] + f.offset;
+            const L spread =
+                f.gizmoSize[0] * extents[0] + f.gizmoSize[1] * extents[1] + f.gizmoSize[2] * extents[2];
+            reached &= L::Mask(L::Less((L::Abs(q) - spread) * f.fade, one));
+        }
+        // Empty padding boxes give NaN and fail the test; without fading axes only the count guards.
+        reached &= (1 << std::min(4, buffer.BlockCount() - first)) - 1;
+
+        for (; reached != 0; reached &= reached - 1) {
+            const int block = first + std::countr_zero(static_cast<unsigned>(reached));
+            const DeformBuffer::Lanes lanes = buffer.BlockLanes(block);
+            float out[3][DeformBuffer::kBlockSize];
+            int changed = 0;
+            for (int l = 0; l < DeformBuffer::kBlockSize; l += 4) {
+                const L px = L::Load(lanes.x + l);
+                const L py = L::Load(lanes.y + l);
+                const L pz = L::Load(lanes.z + l);
+                L effect = one;
+                for (int k = 0; k < fadeCount; ++k) {
+                    const Axis& f = fades[k];
+                    const L q = f.gizmo[0] * px + f.gizmo[1] * py + f.gizmo[2] * pz + f.offset;
+                    const L t = f.fade * L::Abs(q);
+                    const L u = L::Select(L::Less(t, one), one - t * t, zero);
+                    effect = effect * (u * u);
+                }
+                L nx = px;
+                L ny = py;
+                L nz = pz;
+                const L active = L::Greater(effect, zero);
+                if (L::Mask(active) != 0) {
+                    L dx;
+                    L dy;
+                    L dz;
+                    for (int k = 0; k < pushCount; ++k) {
+                        const Axis& p = pushes[k];
+                        const L q = p.gizmo[0] * px + p.gizmo[1] * py + p.gizmo[2] * pz + p.offset;
+                        const L a = p.push * effect;
+                        const L norm = L::Sqrt(q * q + four * a * a);
+                        const L d = L::Select(L::Greater(norm, zero), a * q / norm, zero);
+                        dx = dx + p.back[0] * d;
+                        dy = dy + p.back[1] * d;
+                        dz = dz + p.back[2] * d;
+                    }
+                    // A lane out of reach, or pushed by less than its rounding, keeps its position as it was.
+                    const L mx = px + dx;
+                    const L my = py + dy;
+                    const L mz = pz + dz;
+                    const L move = active & (L::NotEqual(mx, px) | L::NotEqual(my, py) | L::NotEqual(mz, pz));
+                    changed |= L::Mask(move);
+                    nx = L::Select(move, mx, px);
+                    ny = L::Select(move, my, py);
+                    nz = L::Select(move, mz, pz);
+                }
+                nx.Store(out[0] + l);
+                ny.Store(out[1] + l);
+                nz.Store(out[2] + l);
             }
-            if (!(effect > 0.0f))
+            if (changed == 0)
                 continue;
-
-            float dx = 0.0f, dy = 0.0f, dz = 0.0f;
-            for (int k = 0; k < pushCount; ++k) {
-                const int i = pushAxes[k];
-                const float* g = toGizmo[i];
-                const float q = g[0] * p.x + g[1] * p.y + g[2] * p.z + offset[i];
-                const float a = push[i] * effect;
-                const float norm = std::sqrt(q * q + 4.0f * a * a);
-                const float d = norm > 0.0f ? a * q / norm : 0.0f;
-                dx += back[i][0] * d;
-                dy += back[i][1] * d;
-                dz += back[i][2] * d;
-            }
-            if (dx != 0.0f || dy != 0.0f || dz != 0.0f)
-                buffer.Move(v, {p.x + dx, p.y + dy, p.z + dz});
+            const DeformBuffer::MutableLanes target = buffer.EditBlock(block);
+            std::memcpy(target.x, out[0], sizeof out[0]);
+            std::memcpy(target.y, out[1], sizeof out[1]);
+            std::memcpy(target.z, out[2], sizeof out[2]);
         }
     }
 }

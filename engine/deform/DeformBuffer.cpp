@@ -1,18 +1,23 @@
 #include "engine/deform/DeformBuffer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numeric>
 #include <utility>
 
+#include "engine/deform/FloatLanes.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
 namespace {
 
-// Small enough that a narrow groove skips most of a mesh, large enough that the box tests stay cheap.
-constexpr int kBlockSize = 16;
+constexpr int kLanes = DeformBuffer::kBlockSize;
+constexpr int kBlockFloats = 3 * kLanes;  // x, y and z runs of a block
+static_assert(kLanes % 4 == 0);
 
 std::uint32_t SpreadBits(std::uint32_t v) {
     v &= 0x3ffu;
@@ -30,40 +35,81 @@ std::uint32_t Quantize(float value, float min, float size) {
     return static_cast<std::uint32_t>(t * 1023.0f);
 }
 
-// Cross(b - a, c - a), as Mesh::RecalculateNormals takes it, written out in floats: the hot loops run
-// several times faster than with Vector3 values passed around.
-inline void FaceOf(const Vector3* positions, const int* corner, Vector3& face) {
-    const Vector3& a = positions[corner[0]];
-    const Vector3& b = positions[corner[1]];
-    const Vector3& c = positions[corner[2]];
-    const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
-    const float vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
-    face.x = uy * vz - uz * vy;
-    face.y = uz * vx - ux * vz;
-    face.z = ux * vy - uy * vx;
+// As Mesh::RecalculateNormals ends (to rounding: one division instead of three).
+Vector3 UnitOrZero(float x, float y, float z) {
+    const float length = std::sqrt(x * x + y * y + z * z);
+    const float inverse = length > 0.0f ? 1.0f / length : 0.0f;
+    return {x * inverse, y * inverse, z * inverse};
 }
 
-// Sum of a vertex's face vectors, in triangle order.
-inline void SumFaces(const Vector3* faces, const int* first, const int* last, float& x, float& y, float& z) {
-    x = 0.0f;
-    y = 0.0f;
-    z = 0.0f;
-    for (const int* t = first; t != last; ++t) {
-        const Vector3& f = faces[*t];
-        x += f.x;
-        y += f.y;
-        z += f.z;
+// UnitOrZero four lanes at a time, with the same operations.
+void UnitsOrZero(FloatLanes x, FloatLanes y, FloatLanes z, FloatLanes* out) {
+    const FloatLanes length = FloatLanes::Sqrt(x * x + y * y + z * z);
+    const FloatLanes inverse = FloatLanes::Select(FloatLanes::Greater(length, FloatLanes()),
+                                                  FloatLanes::Splat(1.0f) / length, FloatLanes());
+    out[0] = x * inverse;
+    out[1] = y * inverse;
+    out[2] = z * inverse;
+}
+
+// A block's lanes as (x, y, z, 0) per slot, for the normals' gathers.
+void LanesToPoints(const float* lanes, float* points) {
+    for (int l = 0; l < kLanes; l += 4) {
+        FloatLanes x = FloatLanes::Load(lanes + l);
+        FloatLanes y = FloatLanes::Load(lanes + kLanes + l);
+        FloatLanes z = FloatLanes::Load(lanes + 2 * kLanes + l);
+        FloatLanes w;
+        FloatLanes::Transpose(x, y, z, w);
+        x.Store(points + 4 * l);
+        y.Store(points + 4 * l + 4);
+        z.Store(points + 4 * l + 8);
+        w.Store(points + 4 * l + 12);
     }
 }
 
-// As Mesh::RecalculateNormals ends (to rounding: one division instead of three).
-inline void UnitOrZero(float x, float y, float z, Vector3& out) {
-    const float length = std::sqrt(x * x + y * y + z * z);
-    const float inverse = length > 0.0f ? 1.0f / length : 0.0f;
-    out.x = x * inverse;
-    out.y = y * inverse;
-    out.z = z * inverse;
+float Lowest(FloatLanes v) {
+    float f[4];
+    v.Store(f);
+    return std::min(std::min(f[0], f[1]), std::min(f[2], f[3]));
 }
+
+float Highest(FloatLanes v) {
+    float f[4];
+    v.Store(f);
+    return std::max(std::max(f[0], f[1]), std::max(f[2], f[3]));
+}
+
+// The sum of a slot's face vectors as (x, y, z, 0), from points (per slot x, y, z, 0) and its fans.
+// Cross(a, b) summed as RotateYzx(sum of a * RotateYzx(b) - RotateYzx(a) * b): one rotation per corner
+// and one at the end.
+inline FloatLanes FaceSum(const int* fan, const int* last, std::size_t slot, const float* points) {
+    const FloatLanes v = FloatLanes::Load(points + slot * 4);
+    FloatLanes sum;
+    while (fan != last) {
+        int triangles = *fan++;
+        FloatLanes previous = FloatLanes::Load(points + static_cast<std::size_t>(*fan++) * 4) - v;
+        FloatLanes previousRotated = FloatLanes::RotateYzx(previous);
+        for (; triangles > 0; --triangles) {
+            const FloatLanes next = FloatLanes::Load(points + static_cast<std::size_t>(*fan++) * 4) - v;
+            const FloatLanes nextRotated = FloatLanes::RotateYzx(next);
+            sum = sum + (previous * nextRotated - previousRotated * next);
+            previous = next;
+            previousRotated = nextRotated;
+        }
+    }
+    return FloatLanes::RotateYzx(sum);
+}
+
+// Byte k of kLaneBytes[m] is bit k of m: eight lane bits spread to eight marks at once (as bytes, so
+// that it holds whatever the byte order).
+constexpr auto kLaneBytes = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> table{};
+    for (unsigned m = 0; m < 256; ++m) {
+        for (unsigned k = 0; k < 8; ++k)
+            table[m][k] = static_cast<std::uint8_t>((m >> k) & 1u);
+    }
+    return table;
+}();
 
 std::uint64_t NextSourceId() {
     static std::uint64_t counter = 0;
@@ -72,60 +118,57 @@ std::uint64_t NextSourceId() {
 
 }  // namespace
 
-std::span<const int> DeformBuffer::BlockVertices(int block) const {
-    const auto b = static_cast<std::size_t>(block);
-    const auto first = static_cast<std::size_t>(blockStart_[b]);
-    const auto last = static_cast<std::size_t>(blockStart_[b + 1]);
-    return std::span<const int>(blockOrder_).subspan(first, last - first);
+Vector3 DeformBuffer::Position(int vertex) const {
+    const int slot = vertexSlot_[static_cast<std::size_t>(vertex)];
+    const float* lanes = &lanes_[static_cast<std::size_t>(slot / kLanes * kBlockFloats + slot % kLanes)];
+    return {lanes[0], lanes[kLanes], lanes[2 * kLanes]};
 }
 
 void DeformBuffer::Move(int vertex, Vector3 position) {
-    const auto v = static_cast<std::size_t>(vertex);
-    positions_[v] = position;
-    if (movedStamp_[v] != applyStamp_) {
-        movedStamp_[v] = applyStamp_;
-        moved_.push_back(vertex);
+    const int slot = vertexSlot_[static_cast<std::size_t>(vertex)];
+    const MutableLanes lanes = EditBlock(slot / kLanes);
+    const auto lane = static_cast<std::size_t>(slot % kLanes);
+    lanes.x[lane] = position.x;
+    lanes.y[lane] = position.y;
+    lanes.z[lane] = position.z;
+}
+
+int DeformBuffer::BlockSize(int block) const {
+    return std::min(kLanes, VertexCount() - block * kLanes);
+}
+
+DeformBuffer::Lanes DeformBuffer::BlockLanes(int block) const {
+    const float* base = &lanes_[static_cast<std::size_t>(block) * kBlockFloats];
+    return {base, base + kLanes, base + 2 * kLanes};
+}
+
+DeformBuffer::MutableLanes DeformBuffer::EditBlock(int block) {
+    const auto b = static_cast<std::size_t>(block);
+    if (blockModifierStamp_[b] != modifierStamp_) {
+        blockModifierStamp_[b] = modifierStamp_;
+        modifierBlocks_.push_back(block);
     }
-    const auto block = static_cast<std::size_t>(blockOf_[v]);
-    if (blockModifierStamp_[block] != modifierStamp_) {
-        blockModifierStamp_[block] = modifierStamp_;
-        modifierBlocks_.push_back(static_cast<int>(block));
-    }
+    float* base = &lanes_[b * kBlockFloats];
+    return {base, base + kLanes, base + 2 * kLanes};
+}
+
+DeformBuffer::BoxLanes DeformBuffer::Boxes() const {
+    const float* base = boxes_.data();
+    const auto run = static_cast<std::size_t>(paddedBlocks_);
+    return {base, base + run, base + 2 * run, base + 3 * run, base + 4 * run, base + 5 * run};
+}
+
+DeformBuffer::Box DeformBuffer::BlockBounds(int block) const {
+    const BoxLanes boxes = Boxes();
+    const auto b = static_cast<std::size_t>(block);
+    return {{boxes.minX[b], boxes.minY[b], boxes.minZ[b]}, {boxes.maxX[b], boxes.maxY[b], boxes.maxZ[b]}};
 }
 
 void DeformBuffer::Reset(const Mesh& source) {
     source_ = source.Vertices();
-    triangles_ = source.Triangles();
+    const std::vector<int>& triangles = source.Triangles();
     const std::size_t vertexCount = source_.size();
-    const std::size_t triangleCount = triangles_.size() / 3;
-    triangles_.resize(triangleCount * 3);
-
-    sourceFaces_.resize(triangleCount);
-    for (std::size_t t = 0; t < triangleCount; ++t)
-        FaceOf(source_.data(), &triangles_[t * 3], sourceFaces_[t]);
-
-    // Vertex to triangles, each vertex's list in triangle order (a corner listed once per use).
-    vertexTriangleStart_.assign(vertexCount + 1, 0);
-    for (const int corner : triangles_)
-        ++vertexTriangleStart_[static_cast<std::size_t>(corner) + 1];
-    std::partial_sum(vertexTriangleStart_.begin(), vertexTriangleStart_.end(), vertexTriangleStart_.begin());
-    vertexTriangles_.resize(triangles_.size());
-    {
-        std::vector<int> fill(vertexTriangleStart_.begin(), vertexTriangleStart_.end() - 1);
-        for (std::size_t i = 0; i < triangles_.size(); ++i) {
-            const auto v = static_cast<std::size_t>(triangles_[i]);
-            vertexTriangles_[static_cast<std::size_t>(fill[v]++)] = static_cast<int>(i / 3);
-        }
-    }
-
-    sourceFaceNormals_.resize(vertexCount);
-    for (std::size_t v = 0; v < vertexCount; ++v) {
-        float x, y, z;
-        SumFaces(sourceFaces_.data(), vertexTriangles_.data() + vertexTriangleStart_[v],
-                 vertexTriangles_.data() + vertexTriangleStart_[v + 1], x, y, z);
-        UnitOrZero(x, y, z, sourceFaceNormals_[v]);
-    }
-    sourceNormals_ = source.Normals().size() == vertexCount ? source.Normals() : sourceFaceNormals_;
+    const std::size_t triangleCount = triangles.size() / 3;
 
     Vector3 lo = vertexCount > 0 ? source_.front() : Vector3::Zero();
     Vector3 hi = lo;
@@ -135,7 +178,7 @@ void DeformBuffer::Reset(const Mesh& source) {
     }
     sourceBounds_ = engine::Bounds::FromMinMax(lo, hi);
 
-    // Groups of neighbours: sort along a Morton curve through the box, then cut into fixed-size blocks.
+    // Blocks of neighbours: sort along a Morton curve through the box, then cut into fixed-size blocks.
     const Vector3 size = hi - lo;
     std::vector<std::uint32_t> codes(vertexCount);
     for (std::size_t v = 0; v < vertexCount; ++v) {
@@ -143,61 +186,186 @@ void DeformBuffer::Reset(const Mesh& source) {
         codes[v] = SpreadBits(Quantize(p.x, lo.x, size.x)) | (SpreadBits(Quantize(p.y, lo.y, size.y)) << 1) |
                    (SpreadBits(Quantize(p.z, lo.z, size.z)) << 2);
     }
-    blockOrder_.resize(vertexCount);
-    std::iota(blockOrder_.begin(), blockOrder_.end(), 0);
-    std::sort(blockOrder_.begin(), blockOrder_.end(), [&](int a, int b) {
+    std::vector<int> order(vertexCount);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
         const std::uint32_t ca = codes[static_cast<std::size_t>(a)];
         const std::uint32_t cb = codes[static_cast<std::size_t>(b)];
         return ca != cb ? ca < cb : a < b;
     });
-    const std::size_t blockCount = (vertexCount + kBlockSize - 1) / kBlockSize;
-    blockStart_.resize(blockCount + 1);
-    for (std::size_t b = 0; b <= blockCount; ++b)
-        blockStart_[b] = static_cast<int>(std::min(b * kBlockSize, vertexCount));
-    blockOf_.resize(vertexCount);
-    for (std::size_t i = 0; i < vertexCount; ++i)
-        blockOf_[static_cast<std::size_t>(blockOrder_[i])] = static_cast<int>(i / kBlockSize);
+    blockCount_ = static_cast<int>((vertexCount + kLanes - 1) / kLanes);
+    const auto slotCount = static_cast<std::size_t>(blockCount_) * kLanes;
+    slotVertex_.resize(slotCount);
+    vertexSlot_.resize(vertexCount);
+    for (std::size_t s = 0; s < slotCount; ++s)
+        slotVertex_[s] = order[std::min(s, vertexCount - 1)];  // padding repeats the last vertex
+    for (std::size_t s = 0; s < vertexCount; ++s)
+        vertexSlot_[static_cast<std::size_t>(order[s])] = static_cast<int>(s);
 
-    positions_ = source_;
-    normals_ = sourceNormals_;
-    faces_ = sourceFaces_;
-    blockBounds_.resize(blockCount);
-    for (std::size_t b = 0; b < blockCount; ++b)
-        RefreshBlockBounds(static_cast<int>(b));
-    sourceBlockBounds_ = blockBounds_;
+    sourceLanes_.resize(slotCount * 3);
+    source4_.resize(slotCount * 4);
+    for (std::size_t s = 0; s < slotCount; ++s) {
+        const Vector3 p = source_[static_cast<std::size_t>(slotVertex_[s])];
+        float* lanes = &sourceLanes_[s / kLanes * kBlockFloats + s % kLanes];
+        lanes[0] = p.x;
+        lanes[kLanes] = p.y;
+        lanes[2 * kLanes] = p.z;
+        float* point = &source4_[s * 4];
+        point[0] = p.x;
+        point[1] = p.y;
+        point[2] = p.z;
+        point[3] = 0.0f;
+    }
 
+    // Each slot's triangles, in triangle order, as the pair of the other corners in winding order.
+    std::vector<int> ringStart(slotCount + 1, 0);
+    std::vector<int> ring;
+    for (std::size_t i = 0; i < triangleCount * 3; ++i)
+        ringStart[static_cast<std::size_t>(vertexSlot_[static_cast<std::size_t>(triangles[i])]) + 1] += 2;
+    std::partial_sum(ringStart.begin(), ringStart.end(), ringStart.begin());
+    ring.resize(triangleCount * 6);
+    {
+        std::vector<int> fill(ringStart.begin(), ringStart.end() - 1);
+        for (std::size_t t = 0; t < triangleCount; ++t) {
+            int corner[3];
+            for (int k = 0; k < 3; ++k)
+                corner[k] =
+                    vertexSlot_[static_cast<std::size_t>(triangles[t * 3 + static_cast<std::size_t>(k)])];
+            for (int k = 0; k < 3; ++k) {
+                int& at = fill[static_cast<std::size_t>(corner[k])];
+                ring[static_cast<std::size_t>(at++)] = corner[(k + 1) % 3];
+                ring[static_cast<std::size_t>(at++)] = corner[(k + 2) % 3];
+            }
+        }
+    }
+    // Neighbours in the slot's own block as lane bits (with the slot itself when it has triangles), the
+    // others listed.
+    neighbourStart_.assign(slotCount + 1, 0);
+    neighbours_.clear();
+    neighbours_.reserve(ring.size());
+    blockNeighbours_.assign(slotCount, 0);
+    for (std::size_t s = 0; s < slotCount; ++s) {
+        const auto first = neighbours_.size();
+        const std::size_t block = s / kLanes;
+        if (ringStart[s] != ringStart[s + 1])
+            blockNeighbours_[s] = static_cast<std::uint16_t>(1u << (s % kLanes));
+        for (int j = ringStart[s]; j < ringStart[s + 1]; ++j) {
+            const int n = ring[static_cast<std::size_t>(j)];
+            if (static_cast<std::size_t>(n) / kLanes == block)
+                blockNeighbours_[s] = static_cast<std::uint16_t>(blockNeighbours_[s] | 1u << (n % kLanes));
+            else
+                neighbours_.push_back(n);
+        }
+        std::sort(neighbours_.begin() + static_cast<std::ptrdiff_t>(first), neighbours_.end());
+        neighbours_.erase(
+            std::unique(neighbours_.begin() + static_cast<std::ptrdiff_t>(first), neighbours_.end()),
+            neighbours_.end());
+        neighbourStart_[s + 1] = static_cast<int>(neighbours_.size());
+    }
+
+    // The triangles chained into fans, each next triangle starting at the corner the last one ended on,
+    // so that the normals load each corner once: a run [n, p0, p1, .. pn] is n triangles (v, p_i, p_i+1).
+    fanStart_.assign(slotCount + 1, 0);
+    fans_.clear();
+    fans_.reserve(ring.size() + slotCount);
+    std::vector<char> used;
+    for (std::size_t s = 0; s < slotCount; ++s) {
+        const int* pairs = ring.data() + ringStart[s];
+        const int count = (ringStart[s + 1] - ringStart[s]) / 2;
+        used.assign(static_cast<std::size_t>(count), 0);
+        const auto unused = [&](int i) { return used[static_cast<std::size_t>(i)] == 0; };
+        for (int left = count; left > 0;) {
+            // Start where no other unused triangle ends, so that an open fan is walked whole.
+            int start = -1;
+            for (int i = 0; i < count && start < 0; ++i) {
+                bool continues = false;
+                for (int j = 0; j < count && !continues; ++j)
+                    continues = j != i && unused(j) && pairs[2 * j + 1] == pairs[2 * i];
+                if (unused(i) && !continues)
+                    start = i;
+            }
+            for (int i = 0; i < count && start < 0; ++i)
+                start = unused(i) ? i : -1;
+            const std::size_t header = fans_.size();
+            fans_.push_back(0);
+            fans_.push_back(pairs[2 * start]);
+            for (int at = start; at >= 0;) {
+                used[static_cast<std::size_t>(at)] = 1;
+                --left;
+                ++fans_[header];
+                fans_.push_back(pairs[2 * at + 1]);
+                int next = -1;
+                for (int j = 0; j < count && next < 0; ++j)
+                    next = unused(j) && pairs[2 * j] == pairs[2 * at + 1] ? j : -1;
+                at = next;
+            }
+        }
+        fanStart_[s + 1] = static_cast<int>(fans_.size());
+    }
+
+    std::vector<Vector3> faceNormals(vertexCount);
+    for (std::size_t s = 0; s < vertexCount; ++s) {
+        float f[4];
+        FaceSum(fans_.data() + fanStart_[s], fans_.data() + fanStart_[s + 1], s, source4_.data()).Store(f);
+        faceNormals[static_cast<std::size_t>(slotVertex_[s])] = UnitOrZero(f[0], f[1], f[2]);
+    }
+    sourceNormals_ = source.Normals().size() == vertexCount ? source.Normals() : faceNormals;
+    kept4_.assign(slotCount * 4, 0.0f);
+    for (std::size_t s = 0; s < vertexCount; ++s) {
+        const auto v = static_cast<std::size_t>(slotVertex_[s]);
+        const Vector3 given = sourceNormals_[v];
+        const Vector3 fromFaces = faceNormals[v];
+        kept4_[s * 4] = given.x - fromFaces.x;
+        kept4_[s * 4 + 1] = given.y - fromFaces.y;
+        kept4_[s * 4 + 2] = given.z - fromFaces.z;
+        kept4_[s * 4 + 3] = given == fromFaces ? 0.0f : 1.0f;
+    }
+
+    // Padding boxes are empty (min +inf, max -inf): no reach test passes them and no bound takes them.
+    paddedBlocks_ = (blockCount_ + 3) / 4 * 4;
+    const auto run = static_cast<std::size_t>(paddedBlocks_);
+    sourceBoxes_.assign(run * 6, std::numeric_limits<float>::infinity());
+    std::fill(sourceBoxes_.begin() + static_cast<std::ptrdiff_t>(run * 3), sourceBoxes_.end(),
+              -std::numeric_limits<float>::infinity());
+    for (int b = 0; b < blockCount_; ++b)
+        SetBlockBox(sourceBoxes_, b, &sourceLanes_[static_cast<std::size_t>(b) * kBlockFloats]);
+
+    lanes_ = sourceLanes_;
+    positions4_ = source4_;
+    boxes_ = sourceBoxes_;
+
+    const auto blocks = static_cast<std::size_t>(blockCount_);
     applyStamp_ = 0;
     modifierStamp_ = 0;
-    movedStamp_.assign(vertexCount, 0);
-    blockApplyStamp_.assign(blockCount, 0);
-    blockModifierStamp_.assign(blockCount, 0);
-    moved_.clear();
-    moved_.reserve(vertexCount);
-    dirtyNormals_.clear();
-    dirtyNormals_.reserve(vertexCount);
-    normalBits_.assign((vertexCount + 63) / 64, 0);
-    touchedBlocks_.clear();
-    touchedBlocks_.reserve(blockCount);
-    modifierBlocks_.clear();
-    modifierBlocks_.reserve(blockCount);
-    dirtyFaces_.clear();
-    dirtyFaces_.reserve(triangleCount);
-    faceBits_.assign((triangleCount + 63) / 64, 0);
+    blockApplyStamp_.assign(blocks, 0);
+    blockModifierStamp_.assign(blocks, 0);
+    movedLanes_.assign(blocks, 0);
+    marks_.assign(slotCount, 0);
+    for (std::vector<int>* list : {&touchedBlocks_, &previousTouched_, &modifierBlocks_})
+        list->clear(), list->reserve(blocks);
+    resultPositions_ = source_;
+    resultNormals_ = sourceNormals_;
+    // Filled by index up to these sizes, with counts: the hot loops need no capacity checks. A vertex is
+    // listed once at most.
+    writeVertices_.assign(vertexCount, 0);
+    writeNormalVertices_.assign(vertexCount, 0);
+    writePositions_.assign(vertexCount, Vector3::Zero());
+    writeNormals_.assign(vertexCount, Vector3::Zero());
+    writeVertexCount_ = writeNormalCount_ = 0;
     sourceId_ = NextSourceId();
 }
 
 void DeformBuffer::BeginApply() {
-    for (const int v : moved_)
-        positions_[static_cast<std::size_t>(v)] = source_[static_cast<std::size_t>(v)];
-    for (const int v : dirtyNormals_)
-        normals_[static_cast<std::size_t>(v)] = sourceNormals_[static_cast<std::size_t>(v)];
-    for (const int t : dirtyFaces_)
-        faces_[static_cast<std::size_t>(t)] = sourceFaces_[static_cast<std::size_t>(t)];
-    for (const int b : touchedBlocks_)
-        blockBounds_[static_cast<std::size_t>(b)] = sourceBlockBounds_[static_cast<std::size_t>(b)];
-    moved_.clear();
-    dirtyNormals_.clear();
-    dirtyFaces_.clear();
+    for (const int block : touchedBlocks_) {
+        const auto b = static_cast<std::size_t>(block);
+        std::memcpy(&lanes_[b * kBlockFloats], &sourceLanes_[b * kBlockFloats], kBlockFloats * sizeof(float));
+        const auto run = static_cast<std::size_t>(paddedBlocks_);
+        for (std::size_t k = 0; k < 6; ++k)
+            boxes_[k * run + b] = sourceBoxes_[k * run + b];
+        movedLanes_[b] = 0;
+    }
+    // FinishNormals compares them with the last result too.
+    std::swap(previousTouched_, touchedBlocks_);
     touchedBlocks_.clear();
     modifierBlocks_.clear();
     ++applyStamp_;
@@ -205,12 +373,19 @@ void DeformBuffer::BeginApply() {
 }
 
 void DeformBuffer::EndModifier() {
-    for (const int b : modifierBlocks_) {
-        RefreshBlockBounds(b);
-        const auto block = static_cast<std::size_t>(b);
-        if (blockApplyStamp_[block] != applyStamp_) {
-            blockApplyStamp_[block] = applyStamp_;
-            touchedBlocks_.push_back(b);
+    for (const int block : modifierBlocks_) {
+        const auto b = static_cast<std::size_t>(block);
+        float* lanes = &lanes_[b * kBlockFloats];
+        // The padding of a short last block keeps repeating its last vertex, so that its box stays right.
+        const int size = BlockSize(block);
+        for (int l = size; l < kLanes; ++l) {
+            for (int axis = 0; axis < 3; ++axis)
+                lanes[axis * kLanes + l] = lanes[axis * kLanes + size - 1];
+        }
+        SetBlockBox(boxes_, block, lanes);
+        if (blockApplyStamp_[b] != applyStamp_) {
+            blockApplyStamp_[b] = applyStamp_;
+            touchedBlocks_.push_back(block);
         }
     }
     modifierBlocks_.clear();
@@ -218,70 +393,231 @@ void DeformBuffer::EndModifier() {
 }
 
 void DeformBuffer::FinishNormals() {
-    const int* triangleStart = vertexTriangleStart_.data();
-    const int* triangleList = vertexTriangles_.data();
-    // Bit sets rather than lists with membership checks: marking is branch-free, and walking the set bits
-    // visits triangles and vertices in index order, close together in memory.
-    std::uint64_t* faceBits = faceBits_.data();
-    for (const int v : moved_) {
-        for (const int* t = triangleList + triangleStart[v]; t != triangleList + triangleStart[v + 1]; ++t)
-            faceBits[*t >> 6] |= std::uint64_t{1} << (*t & 63);
-    }
-    std::uint64_t* normalBits = normalBits_.data();
-    for (std::size_t word = 0; word < faceBits_.size(); ++word) {
-        for (std::uint64_t bits = std::exchange(faceBits[word], 0); bits != 0; bits &= bits - 1) {
-            const int t = static_cast<int>(word * 64) + std::countr_zero(bits);
-            const int* corner = &triangles_[static_cast<std::size_t>(t) * 3];
-            FaceOf(positions_.data(), corner, faces_[static_cast<std::size_t>(t)]);
-            dirtyFaces_.push_back(t);
-            for (int k = 0; k < 3; ++k)
-                normalBits[corner[k] >> 6] |= std::uint64_t{1} << (corner[k] & 63);
-        }
-    }
-    for (std::size_t word = 0; word < normalBits_.size(); ++word) {
-        for (std::uint64_t bits = std::exchange(normalBits[word], 0); bits != 0; bits &= bits - 1) {
-            const int v = static_cast<int>(word * 64) + std::countr_zero(bits);
-            const auto vertex = static_cast<std::size_t>(v);
-            float x, y, z;
-            SumFaces(faces_.data(), triangleList + triangleStart[v], triangleList + triangleStart[v + 1], x,
-                     y, z);
-            // A normal the mesh came with (rounded edges given exactly, say) turns as the faces turn, so
-            // the deformed patch meets the untouched normals around it without a seam.
-            const Vector3& given = sourceNormals_[vertex];
-            const Vector3& givenFromFaces = sourceFaceNormals_[vertex];
-            Vector3& out = normals_[vertex];
-            UnitOrZero(x, y, z, out);
-            if (!(given == givenFromFaces)) {
-                UnitOrZero(given.x + (out.x - givenFromFaces.x), given.y + (out.y - givenFromFaces.y),
-                           given.z + (out.z - givenFromFaces.z), out);
+    // Local pointers throughout: the byte marks may alias anything, and members would be read again
+    // after every store.
+    std::uint8_t* const marks = marks_.data();
+    const float* const lanesBase = lanes_.data();
+    const float* const sourceBase = sourceLanes_.data();
+    float* const points = positions4_.data();
+    const int* const neighbourStart = neighbourStart_.data();
+    const int* const neighbours = neighbours_.data();
+    const std::uint16_t* const blockNeighbours = blockNeighbours_.data();
+    std::uint16_t* const movedLanes = movedLanes_.data();
+    const int* const slotVertex = slotVertex_.data();
+    Vector3* const resultPositions = resultPositions_.data();
+    int* const vertices = writeVertices_.data();
+    Vector3* const positions = writePositions_.data();
+    std::size_t positionCount = 0;
+
+    // The blocks this apply or the last one edited (the others hold the source in both): which vertices
+    // moved from the source, which changed since the last result (those are written, and the normals
+    // around them reviewed), and the points for the normals' gathers.
+    for (const std::vector<int>* list : {&touchedBlocks_, &previousTouched_}) {
+        const bool previous = list == &previousTouched_;
+        for (const int block : *list) {
+            const auto b = static_cast<std::size_t>(block);
+            if (previous && blockApplyStamp_[b] == applyStamp_)
+                continue;  // done as a block of this apply
+            const float* lanes = lanesBase + b * kBlockFloats;
+            const float* source = sourceBase + b * kBlockFloats;
+            const int valid = (1 << BlockSize(block)) - 1;
+            int moved = 0;
+            for (int l = 0; l < kLanes; l += 4) {
+                const FloatLanes differs =
+                    FloatLanes::NotEqual(FloatLanes::Load(lanes + l), FloatLanes::Load(source + l)) |
+                    FloatLanes::NotEqual(FloatLanes::Load(lanes + kLanes + l),
+                                         FloatLanes::Load(source + kLanes + l)) |
+                    FloatLanes::NotEqual(FloatLanes::Load(lanes + 2 * kLanes + l),
+                                         FloatLanes::Load(source + 2 * kLanes + l));
+                moved |= FloatLanes::Mask(differs) << l;
             }
-            dirtyNormals_.push_back(v);
+            movedLanes[b] = static_cast<std::uint16_t>(moved & valid);
+            float fresh[kLanes * 4];
+            LanesToPoints(lanes, fresh);
+            float* last = points + b * kLanes * 4;
+            int changed = 0;
+            for (int l = 0; l < kLanes; ++l) {
+                const int differs = FloatLanes::Mask(
+                    FloatLanes::NotEqual(FloatLanes::Load(fresh + 4 * l), FloatLanes::Load(last + 4 * l)));
+                changed |= (differs != 0 ? 1 : 0) << l;
+            }
+            changed &= valid;
+            if (changed == 0)
+                continue;
+            std::memcpy(last, fresh, sizeof fresh);
+            unsigned inBlock = 0;
+            for (; changed != 0; changed &= changed - 1) {
+                const int lane = std::countr_zero(static_cast<unsigned>(changed));
+                const std::size_t s = b * kLanes + static_cast<std::size_t>(lane);
+                const int v = slotVertex[s];
+                const Vector3 p{fresh[4 * lane], fresh[4 * lane + 1], fresh[4 * lane + 2]};
+                resultPositions[v] = p;
+                vertices[positionCount] = v;
+                positions[positionCount] = p;
+                ++positionCount;
+                inBlock |= blockNeighbours[s];
+                const int* n = neighbours + neighbourStart[s];
+                const int* end = neighbours + neighbourStart[s + 1];
+                for (; n != end; ++n)
+                    marks[*n] = 1;
+            }
+            for (std::size_t half = 0; half < kLanes / 8; ++half) {
+                std::uint64_t word;
+                std::uint64_t spread;
+                std::uint8_t* at = marks + b * kLanes + half * 8;
+                std::memcpy(&word, at, 8);
+                std::memcpy(&spread, kLaneBytes[(inBlock >> (half * 8)) & 0xffu].data(), 8);
+                word |= spread;
+                std::memcpy(at, &word, 8);
+            }
         }
     }
+    writeVertexCount_ = positionCount;
+
+    // The reviewed normals: recomputed where a vertex of their triangles moved from the source, else the
+    // source's; written where they differ from the last result.
+    const int* const fans = fans_.data();
+    const int* const fanStart = fanStart_.data();
+    const float* const kept4 = kept4_.data();
+    const Vector3* const sourceNormals = sourceNormals_.data();
+    Vector3* const resultNormals = resultNormals_.data();
+    int* const normalVertices = writeNormalVertices_.data();
+    Vector3* const normals = writeNormals_.data();
+    std::size_t normalCount = 0;
+    const auto write = [&](int v, Vector3 n) {
+        if (n == resultNormals[v])
+            return;
+        resultNormals[v] = n;
+        normalVertices[normalCount] = v;
+        normals[normalCount] = n;
+        ++normalCount;
+    };
+    int computeSlots[4];  // the group of four normals being recomputed
+    std::size_t computeCount = 0;
+    float sums[16];  // and their face sums
+    // Units of a group of computed normals, four lanes at a time.
+    const auto finishGroup = [&](std::size_t lanes) {
+        using L = FloatLanes;
+        L x = L::Load(sums);
+        L y = L::Load(sums + 4);
+        L z = L::Load(sums + 8);
+        L w = L::Load(sums + 12);
+        L::Transpose(x, y, z, w);
+        L unit[3];
+        UnitsOrZero(x, y, z, unit);
+        // A normal the mesh came with (rounded edges given exactly, say) turns as the faces turn, so the
+        // deformed patch meets the untouched normals around it without a seam.
+        std::size_t slots[4];
+        for (std::size_t k = 0; k < 4; ++k)
+            slots[k] = static_cast<std::size_t>(computeSlots[std::min(k, lanes - 1)]);
+        L kx = L::Load(kept4 + slots[0] * 4);
+        L ky = L::Load(kept4 + slots[1] * 4);
+        L kz = L::Load(kept4 + slots[2] * 4);
+        L differs = L::Load(kept4 + slots[3] * 4);
+        L::Transpose(kx, ky, kz, differs);
+        const L keep = L::NotEqual(differs, L());
+        L ox = unit[0];
+        L oy = unit[1];
+        L oz = unit[2];
+        if (L::Mask(keep) != 0) {
+            L kept[3];
+            UnitsOrZero(unit[0] + kx, unit[1] + ky, unit[2] + kz, kept);
+            ox = L::Select(keep, kept[0], ox);
+            oy = L::Select(keep, kept[1], oy);
+            oz = L::Select(keep, kept[2], oz);
+        }
+        L ow;
+        L::Transpose(ox, oy, oz, ow);
+        const L rows[4] = {ox, oy, oz, ow};
+        for (std::size_t k = 0; k < lanes; ++k) {
+            float f[4];
+            rows[k].Store(f);
+            write(slotVertex[slots[k]], {f[0], f[1], f[2]});
+        }
+    };
+    const std::size_t slotCount = marks_.size();
+    for (std::size_t first = 0; first < slotCount; first += 8) {
+        const std::size_t span = std::min<std::size_t>(8, slotCount - first);
+        std::uint64_t word = 0;
+        std::memcpy(&word, marks + first, span);
+        if (word == 0)
+            continue;
+        for (std::size_t s = first; s < first + span; ++s) {
+            if (marks[s] == 0)
+                continue;
+            marks[s] = 0;
+            bool nearMoved = (movedLanes[s / kLanes] & blockNeighbours[s]) != 0;
+            for (int j = neighbourStart[s]; j < neighbourStart[s + 1] && !nearMoved; ++j) {
+                const int n = neighbours[j];
+                nearMoved = (movedLanes[n / kLanes] >> (n % kLanes) & 1) != 0;
+            }
+            if (!nearMoved) {
+                write(slotVertex[s], sourceNormals[slotVertex[s]]);
+                continue;
+            }
+            FaceSum(fans + fanStart[s], fans + fanStart[s + 1], s, points).Store(sums + computeCount * 4);
+            computeSlots[computeCount] = static_cast<int>(s);
+            if (++computeCount == 4) {
+                finishGroup(4);
+                computeCount = 0;
+            }
+        }
+    }
+    if (computeCount != 0) {
+        std::fill(sums + computeCount * 4, sums + 16, 0.0f);
+        finishGroup(computeCount);
+    }
+    writeNormalCount_ = normalCount;
+}
+
+void DeformBuffer::WriteTo(Mesh& mesh, bool holdsPreviousResult) const {
+    if (!holdsPreviousResult) {
+        mesh.SetVertices(resultPositions_);
+        mesh.SetNormals(resultNormals_);
+        return;
+    }
+    mesh.SetVertices(std::span<const int>(writeVertices_).first(writeVertexCount_),
+                     std::span<const Vector3>(writePositions_).first(writeVertexCount_));
+    mesh.SetNormals(std::span<const int>(writeNormalVertices_).first(writeNormalCount_),
+                    std::span<const Vector3>(writeNormals_).first(writeNormalCount_));
 }
 
 engine::Bounds DeformBuffer::CurrentBounds() const {
-    if (blockBounds_.empty())
+    if (blockCount_ == 0)
         return {};
-    Vector3 lo = blockBounds_.front().min;
-    Vector3 hi = blockBounds_.front().max;
-    for (const Box& box : blockBounds_) {
-        lo = Vector3::Min(lo, box.min);
-        hi = Vector3::Max(hi, box.max);
+    const BoxLanes boxes = Boxes();
+    const float inf = std::numeric_limits<float>::infinity();
+    FloatLanes lo[3] = {FloatLanes::Splat(inf), FloatLanes::Splat(inf), FloatLanes::Splat(inf)};
+    FloatLanes hi[3] = {FloatLanes::Splat(-inf), FloatLanes::Splat(-inf), FloatLanes::Splat(-inf)};
+    for (int b = 0; b < paddedBlocks_; b += 4) {
+        lo[0] = FloatLanes::Min(lo[0], FloatLanes::Load(boxes.minX + b));
+        lo[1] = FloatLanes::Min(lo[1], FloatLanes::Load(boxes.minY + b));
+        lo[2] = FloatLanes::Min(lo[2], FloatLanes::Load(boxes.minZ + b));
+        hi[0] = FloatLanes::Max(hi[0], FloatLanes::Load(boxes.maxX + b));
+        hi[1] = FloatLanes::Max(hi[1], FloatLanes::Load(boxes.maxY + b));
+        hi[2] = FloatLanes::Max(hi[2], FloatLanes::Load(boxes.maxZ + b));
     }
-    return engine::Bounds::FromMinMax(lo, hi);
+    return engine::Bounds::FromMinMax({Lowest(lo[0]), Lowest(lo[1]), Lowest(lo[2])},
+                                      {Highest(hi[0]), Highest(hi[1]), Highest(hi[2])});
 }
 
-void DeformBuffer::RefreshBlockBounds(int block) {
-    const std::span<const int> vertices = BlockVertices(block);
-    Box box{positions_[static_cast<std::size_t>(vertices.front())],
-            positions_[static_cast<std::size_t>(vertices.front())]};
-    for (const int v : vertices) {
-        const Vector3 p = positions_[static_cast<std::size_t>(v)];
-        box.min = Vector3::Min(box.min, p);
-        box.max = Vector3::Max(box.max, p);
+void DeformBuffer::SetBlockBox(std::vector<float>& boxes, int block, const float* lanes) const {
+    FloatLanes lo[3];
+    FloatLanes hi[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        lo[axis] = hi[axis] = FloatLanes::Load(lanes + axis * kLanes);
+        for (int l = 4; l < kLanes; l += 4) {
+            const FloatLanes p = FloatLanes::Load(lanes + axis * kLanes + l);
+            lo[axis] = FloatLanes::Min(lo[axis], p);
+            hi[axis] = FloatLanes::Max(hi[axis], p);
+        }
     }
-    blockBounds_[static_cast<std::size_t>(block)] = box;
+    const auto run = static_cast<std::size_t>(paddedBlocks_);
+    const auto b = static_cast<std::size_t>(block);
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        boxes[axis * run + b] = Lowest(lo[axis]);
+        boxes[(axis + 3) * run + b] = Highest(hi[axis]);
+    }
 }
 
 }  // namespace engine

@@ -2,21 +2,35 @@
 // The vertex buffer a DeformedObject's modifiers work on during one apply, with what it precomputes once
 // per undeformed mesh so that a re-apply costs little more than the vertices it moves.
 //
+// Vertices live in blocks of kBlockSize spatial neighbours (sorted along a space-filling curve), each
+// block's x, y and z in three runs of kBlockSize floats, so that a modifier works a block four lanes at a
+// time (see FloatLanes.h) and skips whole blocks that its reach misses.
+//
 // For modifiers
-//   VertexCount / Position(v)      the current positions (the undeformed mesh, then each modifier's result)
-//   Move(v, position)              the only way to change a vertex; it records the move for the normals
-//                                  and for the next apply's restore
-//   BlockCount / BlockBounds(b) / BlockVertices(b)
-//                                  the vertices in small spatial groups with a box around each group's
-//                                  current positions: a modifier with a limited reach tests the box and
-//                                  skips the whole group
-//   SourceBounds / SourcePositions the undeformed mesh
+//   VertexCount / Position(v)      the current positions by mesh vertex index (the undeformed mesh, then
+//                                  each modifier's result)
+//   Move(v, position)              changes one vertex
+//   BlockCount / BlockSize(b)      the blocks and how many vertices each holds (kBlockSize, but the last)
+//   BlockLanes(b)                  a block's current positions, x, y and z each kBlockSize floats; the
+//                                  lanes from BlockSize(b) on repeat the block's last vertex
+//   EditBlock(b)                   the same lanes, writable: every lane written must hold the vertex's new
+//                                  position (or its old one); the padding lanes may be written freely
+//   Boxes()                        per block the box around its current positions, as six arrays (min
+//                                  x, y, z, max x, y, z) of BlockCount floats, padded to a multiple of 4
+//                                  with empty boxes (min +inf, max -inf)
+//   BlockBounds(b)                 one block's box
+//   SourceBounds / SourcePositions the undeformed mesh (mesh vertex order)
 //   SourceId                       changes whenever a new undeformed mesh is taken (unique in the process),
 //                                  so a modifier may keep values it derived from one
 //
-// Normals: only around moved vertices are they recomputed, from area-weighted face normals as
-// Mesh::RecalculateNormals makes them; elsewhere the undeformed mesh's normals stay. Where the undeformed
+// A vertex counts as moved when, after the last modifier, its position differs from the undeformed one.
+// Normals: only at moved vertices and their neighbours (sharing a triangle) are they recomputed, from
+// area-weighted face normals as Mesh::RecalculateNormals makes them (to float rounding: each vertex sums
+// its own triangles' cross products); elsewhere the undeformed mesh's normals stay. Where the undeformed
 // mesh's normal differs from its face normal, the recomputed one keeps that difference.
+// The results depend only on the modifiers' current settings, never on earlier applies; but the work
+// does: FinishNormals compares with the last result, reviews only the normals next to vertices that
+// changed since, and keeps the changes for WriteTo.
 // Nothing here allocates after Reset.
 
 #include <cstdint>
@@ -32,18 +46,41 @@ class Mesh;
 
 class DeformBuffer {
 public:
+    static constexpr int kBlockSize = 16;
+
     struct Box {
         Vector3 min;
         Vector3 max;
     };
+    struct Lanes {
+        const float* x;
+        const float* y;
+        const float* z;
+    };
+    struct MutableLanes {
+        float* x;
+        float* y;
+        float* z;
+    };
+    struct BoxLanes {
+        const float* minX;
+        const float* minY;
+        const float* minZ;
+        const float* maxX;
+        const float* maxY;
+        const float* maxZ;
+    };
 
-    int VertexCount() const { return static_cast<int>(positions_.size()); }
-    Vector3 Position(int vertex) const { return positions_[static_cast<std::size_t>(vertex)]; }
+    int VertexCount() const { return static_cast<int>(source_.size()); }
+    Vector3 Position(int vertex) const;
     void Move(int vertex, Vector3 position);
 
-    int BlockCount() const { return static_cast<int>(blockBounds_.size()); }
-    const Box& BlockBounds(int block) const { return blockBounds_[static_cast<std::size_t>(block)]; }
-    std::span<const int> BlockVertices(int block) const;
+    int BlockCount() const { return blockCount_; }
+    int BlockSize(int block) const;
+    Lanes BlockLanes(int block) const;
+    MutableLanes EditBlock(int block);
+    BoxLanes Boxes() const;
+    Box BlockBounds(int block) const;
 
     const engine::Bounds& SourceBounds() const { return sourceBounds_; }
     std::span<const Vector3> SourcePositions() const { return source_; }
@@ -54,52 +91,65 @@ public:
     void Reset(const Mesh& source);
     // Back to the undeformed mesh, touching only what the last apply moved.
     void BeginApply();
-    // Refreshes the boxes of the groups the modifier moved.
+    // Refreshes the boxes of the blocks the modifier edited.
     void EndModifier();
-    // Recomputes the normals around the moved vertices.
+    // Finds the moved vertices and the changes since the last result, and recomputes the normals there.
     void FinishNormals();
-    std::span<const Vector3> Positions() const { return positions_; }
-    std::span<const Vector3> Normals() const { return normals_; }
-    // The box around the current positions, from the groups' boxes.
+    // Writes the result into the mesh. When the mesh holds this buffer's previous result, only the
+    // vertices and normals that differ from it are written; otherwise all of them.
+    void WriteTo(Mesh& mesh, bool holdsPreviousResult) const;
+    // The box around the current positions, from the blocks' boxes.
     engine::Bounds CurrentBounds() const;
 
 private:
-    void RefreshBlockBounds(int block);
+    void SetBlockBox(std::vector<float>& boxes, int block, const float* lanes) const;
 
-    // Undeformed mesh and what is derived from it.
+    // Undeformed mesh and what is derived from it. A slot is a vertex's place in block order.
     std::vector<Vector3> source_;
-    std::vector<Vector3> sourceNormals_;      // as the mesh gives them, or sourceFaceNormals_
-    std::vector<Vector3> sourceFaceNormals_;  // from the faces, as Mesh::RecalculateNormals makes them
-    std::vector<Vector3> sourceFaces_;        // per triangle, Cross(b - a, c - a)
-    std::vector<int> triangles_;
-    std::vector<int> vertexTriangleStart_;  // vertex -> its triangles, ascending, in vertexTriangles_
-    std::vector<int> vertexTriangles_;
-    std::vector<int> blockOrder_;  // vertices sorted along a space-filling curve
-    std::vector<int> blockStart_;  // block b holds blockOrder_[blockStart_[b] .. blockStart_[b + 1])
-    std::vector<int> blockOf_;
-    std::vector<Box> sourceBlockBounds_;
+    std::vector<Vector3> sourceNormals_;  // as the mesh gives them, or from its faces
+    int blockCount_ = 0;
+    std::vector<int> slotVertex_;     // slot -> mesh vertex (padding slots: the block's last vertex)
+    std::vector<int> vertexSlot_;     // mesh vertex -> slot
+    std::vector<float> sourceLanes_;  // per block x[16] y[16] z[16]
+    std::vector<float> source4_;      // per slot x, y, z, 0: for the normals' gathers
+    std::vector<float> sourceBoxes_;  // six runs of paddedBlocks_ floats: min x, y, z, max x, y, z
+    int paddedBlocks_ = 0;
+    // Per slot its triangles chained into fans (see Reset), the face of (v, a, b) being Cross(a - v, b - v).
+    std::vector<int> fanStart_;
+    std::vector<int> fans_;
+    std::vector<int> neighbourStart_;
+    std::vector<int> neighbours_;                 // slots sharing a triangle with the slot, in other blocks
+    std::vector<std::uint16_t> blockNeighbours_;  // lanes of its own block: itself and neighbours
+    std::vector<float> kept4_;  // per slot: the given normal minus the faces', and 1 where they differ
     engine::Bounds sourceBounds_;
     std::uint64_t sourceId_ = 0;
 
-    // Working state, restored lazily from the source at each apply.
-    std::vector<Vector3> positions_;
-    std::vector<Vector3> normals_;
-    std::vector<Vector3> faces_;
-    std::vector<Box> blockBounds_;
+    // Working state: the current positions by block (restored from the source at each apply where the
+    // last one edited), the last result's points by slot (x, y, z, 0), the blocks' current boxes.
+    std::vector<float> lanes_;
+    std::vector<float> positions4_;
+    std::vector<float> boxes_;
 
-    // Stamps mark membership of the lists below without clearing flag arrays at every apply.
     std::uint32_t applyStamp_ = 0;
     std::uint32_t modifierStamp_ = 0;
-    std::vector<std::uint32_t> movedStamp_;
     std::vector<std::uint32_t> blockApplyStamp_;
     std::vector<std::uint32_t> blockModifierStamp_;
-    std::vector<int> moved_;                 // vertices moved by this apply
-    std::vector<int> touchedBlocks_;         // blocks whose box differs from the source's
-    std::vector<int> modifierBlocks_;        // blocks moved by the running modifier
-    std::vector<int> dirtyFaces_;            // triangles with a moved corner
-    std::vector<int> dirtyNormals_;          // vertices of those triangles
-    std::vector<std::uint64_t> faceBits_;    // empty between applies
-    std::vector<std::uint64_t> normalBits_;  // likewise
+    std::vector<std::uint16_t> movedLanes_;  // block: bit per lane moved from the source in this apply
+    std::vector<std::uint8_t> marks_;        // slot: normal to review (cleared as they are)
+    std::vector<int> touchedBlocks_;         // blocks edited by this apply
+    std::vector<int> previousTouched_;       // by the last one
+    std::vector<int> modifierBlocks_;        // blocks edited by the running modifier
+
+    // The last result in mesh vertex order, and what this apply changed in it (what WriteTo writes when
+    // the mesh holds the last result).
+    std::vector<Vector3> resultPositions_;
+    std::vector<Vector3> resultNormals_;
+    std::vector<int> writeVertices_;
+    std::vector<Vector3> writePositions_;
+    std::size_t writeVertexCount_ = 0;
+    std::vector<int> writeNormalVertices_;
+    std::vector<Vector3> writeNormals_;
+    std::size_t writeNormalCount_ = 0;
 };
 
 }  // namespace engine

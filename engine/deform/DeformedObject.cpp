@@ -30,6 +30,7 @@ bool DeformedObject::FetchMesh() {
     source_ = std::make_shared<engine::Mesh>(*filter->SharedMesh());
     output_ = filter->Mesh();
     buffer_.Reset(*source_);
+    written_ = false;
     return true;
 }
 
@@ -51,9 +52,10 @@ bool DeformedObject::ApplyModifiers() {
     }
     buffer_.FinishNormals();
 
-    output_->SetVertices(buffer_.Positions());
-    output_->SetNormals(buffer_.Normals());
+    buffer_.WriteTo(*output_, written_ && output_->Version() == writtenVersion_);
     output_->SetBounds(buffer_.CurrentBounds());  // what RecalculateBounds gives, without a pass
+    written_ = true;
+    writtenVersion_ = output_->Version();
 
     if (rebuildCollider_) {
         if (auto* collider = GetComponent<MeshCollider>()) {

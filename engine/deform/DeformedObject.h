@@ -18,9 +18,10 @@
 //   RebuildCollider / SetRebuildCollider   after each apply, rebuild the MeshCollider of the object from
 //                           the deformed mesh, so that ray casts hit the deformed surface (default off)
 //
-// Nothing re-applies on its own: change modifiers, then call ApplyModifiers. A re-apply writes the vertex
-// and normal buffers into the mesh once; otherwise it works only on what the last apply and this one moved,
-// what the modifiers reach, and the normals next to moved vertices. It allocates nothing.
+// Nothing re-applies on its own: change modifiers, then call ApplyModifiers. A re-apply works only on what
+// the last apply and this one moved, what the modifiers reach, and the normals next to moved vertices, and
+// writes into the mesh only the vertices and normals that differ from the last result (all of them when
+// something else changed the mesh since). It allocates nothing.
 //
 // Example: one band's groove
 //   auto* deformed = sponge->AddComponent<engine::DeformedObject>();
@@ -30,6 +31,7 @@
 //   bulge->SetAmount({0, -4.5f, -3.0f});
 //   deformed->ApplyModifiers();
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -58,6 +60,10 @@ private:
     std::shared_ptr<engine::Mesh> source_;
     std::shared_ptr<engine::Mesh> output_;
     DeformBuffer buffer_;
+    // The output mesh's version after the last write: when it still has it, the mesh holds the last
+    // result and only differences are written.
+    std::uint64_t writtenVersion_ = 0;
+    bool written_ = false;
     bool updateWhenInvisible_ = false;
     bool rebuildCollider_ = false;
 };

@@ -33,6 +33,36 @@ bool Mesh::SetNormals(std::span<const Vector3> normals) {
     return true;
 }
 
+bool Mesh::SetVertices(std::span<const int> indices, std::span<const Vector3> vertices) {
+    if (!WriteAt(vertices_, indices, vertices, "vertices"))
+        return false;
+    Touch();
+    return true;
+}
+
+bool Mesh::SetNormals(std::span<const int> indices, std::span<const Vector3> normals) {
+    if (!WriteAt(normals_, indices, normals, "normals"))
+        return false;
+    Touch();
+    return true;
+}
+
+bool Mesh::WriteAt(std::vector<Vector3>& target, std::span<const int> indices,
+                   std::span<const Vector3> values, const char* what) const {
+    // Branch-free, so that the check of a long list costs little beside the writes.
+    bool invalid = indices.size() != values.size();
+    for (const int index : indices)
+        invalid |= static_cast<std::size_t>(static_cast<unsigned>(index)) >= target.size();
+    if (invalid) {
+        Logger::Error("Mesh \"" + name_ + "\": " + std::to_string(values.size()) + " " + what + " for " +
+                      std::to_string(indices.size()) + " indices among " + std::to_string(target.size()));
+        return false;
+    }
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        target[static_cast<std::size_t>(indices[i])] = values[i];
+    return true;
+}
+
 bool Mesh::SetUv(std::span<const Vector2> uv) {
     if (!uv.empty() && uv.size() != vertices_.size()) {
         Logger::Error("Mesh \"" + name_ + "\": " + std::to_string(uv.size()) + " texture coordinates for " +

@@ -4,6 +4,10 @@
 //   Vertices / SetVertices        positions in the object's local space; a new count resizes normals and uvs
 //                                 (new entries zero); a count below what the triangles use is refused
 //   Normals / SetNormals          one per vertex, or none
+//   SetVertices(indices, values) / SetNormals(indices, values)
+//                                 write only the listed vertices (values[i] to vertex indices[i], in order);
+//                                 refused when the lengths differ or an index is out of range (normals:
+//                                 also when the mesh has none)
 //   Uv / SetUv                    texture coordinates, one per vertex, or none
 //   SubMeshCount / SetSubMeshCount   index ranges, one per material slot of the renderer (at least 1)
 //   SetTriangles(indices, sub)    three indices a triangle; refused when not a multiple of 3 or out of range
@@ -41,6 +45,9 @@ public:
     const std::vector<Vector3>& Normals() const { return normals_; }
     // False (and an error line) unless empty or one per vertex.
     bool SetNormals(std::span<const Vector3> normals);
+    // Only the listed vertices; false (and an error line) as above.
+    bool SetVertices(std::span<const int> indices, std::span<const Vector3> vertices);
+    bool SetNormals(std::span<const int> indices, std::span<const Vector3> normals);
     const std::vector<Vector2>& Uv() const { return uv_; }
     bool SetUv(std::span<const Vector2> uv);
 
@@ -69,6 +76,10 @@ private:
     };
 
     void Touch() { ++version_; }
+    // values[i] to target[indices[i]]; false (and an error line) when the lengths differ or an index is out
+    // of range, writing nothing.
+    bool WriteAt(std::vector<Vector3>& target, std::span<const int> indices, std::span<const Vector3> values,
+                 const char* what) const;
 
     std::string name_;
     std::vector<Vector3> vertices_;

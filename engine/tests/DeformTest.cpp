@@ -67,6 +67,9 @@ float DistanceFromLine(Vector3 p, const BandLine& line) {
     return (offset - direction * Vector3::Dot(offset, direction)).Magnitude();
 }
 
+// How far a recomputed normal may be from Mesh::RecalculateNormals' (positions are compared exactly).
+constexpr float kNormalTolerance = 1e-5f;
+
 void ExpectSameMesh(const Mesh& actual, const Mesh& expected) {
     ASSERT_EQ(actual.VertexCount(), expected.VertexCount());
     int differentVertices = 0;
@@ -298,7 +301,9 @@ TEST_F(Deform, StackedBulgesApplyInTurn) {
 }
 
 // Normals are recomputed only around what moved; after any sequence of applies they must be what a full
-// recalculation of the deformed mesh gives (for a mesh whose own normals are its face normals).
+// recalculation of the deformed mesh gives (for a mesh whose own normals are its face normals), to float
+// rounding: each vertex sums the cross products of its own triangles, taken from that vertex, where the
+// recalculation takes them from each triangle's first corner.
 TEST_F(Deform, NormalsMatchAFullRecalculationAcrossReapplies) {
     blockMesh = std::make_shared<Mesh>(*blockMesh);
     blockMesh->RecalculateNormals();
@@ -337,10 +342,77 @@ TEST_F(Deform, NormalsMatchAFullRecalculationAcrossReapplies) {
             const auto i = static_cast<std::size_t>(v);
             worst = std::fmax(worst, (deformed->Mesh()->Normals()[i] - expected.Normals()[i]).Magnitude());
         }
-        EXPECT_LT(worst, 1e-5f);
+        EXPECT_LT(worst, kNormalTolerance);
         expected.RecalculateBounds();
         EXPECT_EQ(deformed->Mesh()->Bounds(), expected.Bounds());
     }
+}
+
+// A re-apply works from what the last apply left and writes into the mesh only what changed; after any
+// sequence of changes its result must be exactly that of a fresh sponge applying the same modifiers once.
+TEST_F(Deform, ReappliesMatchAFreshApplyAfterEveryChange) {
+    GameObject* sponge = MakeSponge();
+    auto* deformed = sponge->GetComponent<DeformedObject>();
+    auto* spherify = sponge->AddComponent<SpherifyModifier>();
+    BulgeModifier* bulges[3] = {sponge->AddComponent<BulgeModifier>(), sponge->AddComponent<BulgeModifier>(),
+                                sponge->AddComponent<BulgeModifier>()};
+    const BandLine a{"a", {-4.0f, 0.0f, 0.4f}, {4.0f, 0.0f, -0.2f}};
+    const BandLine b{"b", {0.8f, 0.0f, -3.0f}, {1.3f, 0.0f, 3.0f}};
+    const BandLine bMoved{"b moved", {1.1f, 0.0f, -3.0f}, {1.6f, 0.0f, 3.0f}};
+    const BandLine c{"c", {-3.0f, 0.0f, 2.0f}, {3.0f, 0.0f, -1.0f}};
+
+    struct Step {
+        const char* name;
+        const BandLine* lines[3];  // null: that bulge is off
+        float spherify;
+        float squeeze;
+    };
+    const Step steps[] = {
+        {"a", {&a, nullptr, nullptr}, 0.0f, 0.8f},
+        {"a and b", {&a, &b, nullptr}, 0.0f, 0.8f},
+        {"b moved across a", {&a, &bMoved, nullptr}, 0.0f, 0.8f},
+        {"a off, c on", {nullptr, &bMoved, &c}, 0.0f, 0.8f},
+        {"all, spherified", {&a, &bMoved, &c}, 20.0f, 0.8f},
+        {"all, corrected", {&a, &bMoved, &c}, 0.0f, 0.8f / 2.2f},
+        {"the same again", {&a, &bMoved, &c}, 0.0f, 0.8f / 2.2f},
+        {"none", {nullptr, nullptr, nullptr}, 0.0f, 0.8f},
+        {"b back alone", {nullptr, &b, nullptr}, 0.0f, 0.8f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        GameObject* fresh = MakeSponge(std::string("fresh ") + step.name);
+        if (step.spherify != 0.0f)
+            fresh->AddComponent<SpherifyModifier>()->SetPercentage(step.spherify);
+        spherify->SetPercentage(step.spherify);
+        for (int i = 0; i < 3; ++i) {
+            bulges[i]->SetEnabled(step.lines[i] != nullptr);
+            if (step.lines[i] == nullptr)
+                continue;
+            LayBand(*bulges[i], *step.lines[i], 5.0f, step.squeeze);
+            LayBand(*fresh->AddComponent<BulgeModifier>(), *step.lines[i], 5.0f, step.squeeze);
+        }
+        ASSERT_TRUE(deformed->ApplyModifiers());
+        auto* freshDeformed = fresh->GetComponent<DeformedObject>();
+        ASSERT_TRUE(freshDeformed->ApplyModifiers());
+        ExpectSameMesh(*deformed->Mesh(), *freshDeformed->Mesh());
+        EXPECT_EQ(deformed->Mesh()->Bounds(), freshDeformed->Mesh()->Bounds());
+    }
+}
+
+// Something else writing into the deformed mesh between applies must not survive the next apply, even
+// one that changes nothing.
+TEST_F(Deform, AMeshChangedBetweenAppliesIsWrittenWhole) {
+    GameObject* sponge = MakeSponge();
+    auto* deformed = sponge->GetComponent<DeformedObject>();
+    LayBand(*sponge->AddComponent<BulgeModifier>(), {"band", {-4.0f, 0.0f, 0.5f}, {4.0f, 0.0f, 0.5f}}, 6.0f,
+            0.8f);
+    ASSERT_TRUE(deformed->ApplyModifiers());
+    const Mesh result = *deformed->Mesh();
+
+    deformed->Mesh()->SetVertices(blockMesh->Vertices());
+    deformed->Mesh()->SetNormals(std::vector<Vector3>(blockMesh->Normals().size(), Vector3::Up()));
+    ASSERT_TRUE(deformed->ApplyModifiers());
+    ExpectSameMesh(*deformed->Mesh(), result);
 }
 
 TEST_F(Deform, SpherifyRoundsTheMeshByItsPercentage) {

@@ -94,6 +94,42 @@ TEST(MeshData, RefusesInconsistentDataAndKeepsWhatItHad) {
     EXPECT_GT(mesh.Version(), version);
 }
 
+// Index-list writes change the listed vertices only, and a bad list (lengths apart, an index out of range
+// anywhere in it) is refused before anything is written.
+TEST(MeshData, IndexListWritesTouchOnlyTheListedVertices) {
+    engine::ScopedLogCapture log;
+    Mesh mesh = MakeQuad();
+    mesh.RecalculateNormals();
+    const std::vector<Vector3> vertices = mesh.Vertices();
+    const std::vector<Vector3> normals = mesh.Normals();
+    auto version = mesh.Version();
+
+    ASSERT_TRUE(mesh.SetVertices(std::vector<int>{2, 0}, std::vector<Vector3>{{5, 5, 5}, {7, 7, 7}}));
+    EXPECT_GT(mesh.Version(), version);
+    EXPECT_EQ(mesh.Vertices(), (std::vector<Vector3>{{7, 7, 7}, vertices[1], {5, 5, 5}, vertices[3]}));
+    version = mesh.Version();
+    ASSERT_TRUE(mesh.SetNormals(std::vector<int>{3}, std::vector<Vector3>{{1, 0, 0}}));
+    EXPECT_GT(mesh.Version(), version);
+    EXPECT_EQ(mesh.Normals(), (std::vector<Vector3>{normals[0], normals[1], normals[2], {1, 0, 0}}));
+
+    const std::vector<Vector3> written = mesh.Vertices();
+    const std::vector<Vector3> writtenNormals = mesh.Normals();
+    version = mesh.Version();
+    const std::vector<Vector3> two{{9, 9, 9}, {9, 9, 9}};
+    const std::vector<int> lists[] = {{1}, {1, 4}, {-1, 1}};  // too short, beyond the end, negative
+    for (const std::vector<int>& indices : lists) {
+        EXPECT_FALSE(mesh.SetVertices(indices, two));
+        EXPECT_FALSE(mesh.SetNormals(indices, two));
+    }
+    EXPECT_EQ(log.Lines().size(), 6u);
+    EXPECT_EQ(mesh.Vertices(), written);
+    EXPECT_EQ(mesh.Normals(), writtenNormals);
+    EXPECT_EQ(mesh.Version(), version);
+
+    Mesh bare = MakeQuad();  // no normals to write into
+    EXPECT_FALSE(bare.SetNormals(std::vector<int>{0}, std::vector<Vector3>{{0, 0, 1}}));
+}
+
 TEST(MeshData, SubmeshesKeepTheirOwnRangesOfOneTriangleList) {
     Mesh mesh = MakeQuad();
     mesh.SetSubMeshCount(3);
