@@ -1,8 +1,8 @@
 // A play session as a player has it, from the process's start: the boot scene and its wait, the game scene,
 // three levels won by scripted touches (the second win starts the next skin's trial: its dissolve and the new
 // environment), then the skins shop opened from the HUD. The game runs as the executable runs it (the SDK
-// started before the first scene, the boot scene first), on the manual clock at 1/60 s a frame, with the
-// null renderer or the GL renderer on the offscreen EGL surface (the frame waits for the driver to finish).
+// started before the first scene, the boot scene first), on the manual clock at 1/60 s a frame and paced
+// to 60 frames a second as the game is, with the null renderer or the GL renderer on the offscreen EGL surface (the frame waits for the driver to finish).
 //
 // Each session runs in a child process of its own, so nothing an earlier session made is kept. Per frame:
 // the main thread's CPU time and the wall time. Counters, in milliseconds unless said:
@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AssetDirectory.h"
@@ -192,6 +193,8 @@ Summary RunSession(bool gl, const Clock::time_point start, std::vector<FrameReco
         records.push_back({ThreadCpuMs() - cpu, MsSince(wall), static_cast<int>(phase)});
         if (frame == 0)
             summary.startMs = MsSince(start);
+        // Paced as the game paces its frames, so waits last as long as a player's.
+        std::this_thread::sleep_until(wall + std::chrono::microseconds(16667));
 
         auto* flow = engine::Object::FindObjectOfType<Gameplay::GameplayController>();
         if (phase == Phase::Boot) {

@@ -470,6 +470,10 @@ struct GlRenderer::Impl {
                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        // Nothing else hands an offscreen frame to the driver (a window's swap does): without this, frames
+        // that need no resolve pile up unrendered until something reads them back.
+        if (!surface.HasDefaultFramebuffer())
+            glFlush();
         resources->EndFrame();
         return true;
     }
