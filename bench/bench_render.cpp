@@ -5,6 +5,7 @@
 // frame is the CPU work every renderer does anyway. Counters: draw calls and triangles of the frame.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,16 +27,22 @@ engine::DeviceFacts PhoneScreen() {
     return facts;
 }
 
-// The game scene on a manual clock, drawn by `renderer` in the Render stage.
+// The game scene on a manual clock, drawn by `renderer` in the Render stage. `settle` runs after each of
+// the frames before the measured ones: a GL run waits for the driver there, or the first measured frames
+// would pay for all the lead-in frames' drawing still queued in it (nothing else waits for the driver
+// without multisampling; with it, the resolve does).
 class GameWorld {
 public:
-    explicit GameWorld(engine::gfx::SceneRenderer& renderer) {
+    explicit GameWorld(engine::gfx::SceneRenderer& renderer, const std::function<void()>& settle = {}) {
         engine::Prefs::Use(engine::PreferenceStore::InMemory());
         world_.Loop().AddHook(engine::Stage::Render, [&renderer] { renderer.RenderFrame(); });
         Gameplay::RegisterGameScene(world_);
         world_.Scenes().LoadScene(Gameplay::kGameSceneName);
-        for (int i = 0; i < 120; ++i)  // two seconds in: the sponge has landed, textures are uploaded
+        for (int i = 0; i < 120; ++i) {  // two seconds in: the sponge has landed, textures are uploaded
             Frame();
+            if (settle)
+                settle();
+        }
     }
     void Frame() { world_.Step(1.0 / 60.0); }
 
@@ -70,7 +77,7 @@ void BM_GameFrameGlRenderer(benchmark::State& state) {
         return;
     }
     state.SetLabel(renderer->RendererString());
-    GameWorld game(*renderer);
+    GameWorld game(*renderer, [&renderer] { renderer->Finish(); });
     for (auto _ : state) {
         game.Frame();
         renderer->Finish();

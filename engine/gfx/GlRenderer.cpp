@@ -470,8 +470,8 @@ struct GlRenderer::Impl {
                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        // Nothing else hands an offscreen frame to the driver (a window's swap does): without this, frames
-        // that need no resolve pile up unrendered until something reads them back.
+        // A window's swap hands the frame to the driver; offscreen nothing does, and a frame without a
+        // resolve would wait in it until something reads the picture back.
         if (!surface.HasDefaultFramebuffer())
             glFlush();
         resources->EndFrame();
