@@ -98,6 +98,9 @@ struct FrameRecord {
     double cpuMs = 0.0;
     double wallMs = 0.0;
     int phase = 0;
+    int textureUploads = 0;  // GL only, as the renderer counts them
+    int meshUploads = 0;
+    int textRasterised = 0;
 };
 
 struct Summary {
@@ -190,7 +193,9 @@ Summary RunSession(bool gl, const Clock::time_point start, std::vector<FrameReco
         const double cpu = ThreadCpuMs();
         const Clock::time_point wall = Clock::now();
         world.Step(kFrame);
-        records.push_back({ThreadCpuMs() - cpu, MsSince(wall), static_cast<int>(phase)});
+        const engine::gfx::FrameStats& stats = renderer->LastFrameStats();
+        records.push_back({ThreadCpuMs() - cpu, MsSince(wall), static_cast<int>(phase), stats.textureUploads,
+                           stats.meshUploads, stats.textRasterised});
         if (frame == 0)
             summary.startMs = MsSince(start);
         // Paced as the game paces its frames, so waits last as long as a player's.
@@ -350,11 +355,12 @@ void Report(benchmark::State& state, const char* name, const Summary& summary,
         order[i] = i;
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return records[a].wallMs > records[b].wallMs; });
-    std::printf("%s: the longest frames (wall / main-thread CPU, ms)\n", name);
+    std::printf("%s: the longest frames (wall / main-thread CPU, ms; GL uploads of textures, meshes, text)\n",
+                name);
     for (std::size_t i = 0; i < std::min<std::size_t>(8, order.size()); ++i) {
         const FrameRecord& r = records[order[i]];
-        std::printf("  frame %5zu  %8.2f / %8.2f  %s\n", order[i], r.wallMs, r.cpuMs,
-                    PhaseName(static_cast<Phase>(r.phase)));
+        std::printf("  frame %5zu  %8.2f / %8.2f  %-12s %3d %3d %3d\n", order[i], r.wallMs, r.cpuMs,
+                    PhaseName(static_cast<Phase>(r.phase)), r.textureUploads, r.meshUploads, r.textRasterised);
     }
 }
 

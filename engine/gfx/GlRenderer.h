@@ -14,7 +14,10 @@
 //   driver)
 //
 // Meshes, textures and text runs are uploaded when first drawn and again when their Version() moves;
-// GPU copies of sources that are gone are dropped at the end of the frame.
+// GPU copies of sources that are gone are dropped at the end of the frame. Textures asked for through
+// Texture2D::UploadAhead are uploaded one a frame after the frame's drawing, ahead of their first draw.
+// Create draws once, invisibly, with every program under the states frames use, so the driver's shader
+// variants are built before the first frame.
 
 #include <memory>
 #include <string>

@@ -73,6 +73,8 @@ std::shared_ptr<engine::Texture2D> PreparedTextures::Get(const std::string& key,
     Slot& slot = store.slots[key];
     lock.unlock();
     std::shared_ptr<engine::Texture2D> texture = draw();
+    if (texture != nullptr)
+        engine::Texture2D::UploadAhead(texture);  // on the GPU too, before the scene that shows it
     lock.lock();
     slot.texture = std::move(texture);
     slot.drawn = true;

@@ -3,8 +3,9 @@
 // where the game can wait for them (the boot scene's wait).
 //
 //   Get(key, draw)   the texture known by `key`: drawn by `draw` on the calling thread when nobody has
-//                    started it, waited for while a worker draws it, then kept for the process. Every
-//                    caller gets the same object: treat it as read-only
+//                    started it, waited for while a worker draws it, then kept for the process (and asked
+//                    to be uploaded ahead, Texture2D::UploadAhead). Every caller gets the same object:
+//                    treat it as read-only
 //   Ahead(jobs)      runs the jobs (each calls getters that end in Get) on a few worker threads, whatever
 //                    their number, and returns at once; a job's textures a caller asks for before a
 //                    worker reaches them are drawn by that caller
