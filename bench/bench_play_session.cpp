@@ -172,6 +172,7 @@ Summary RunSession(bool gl, const Clock::time_point start, std::vector<FrameReco
         if (glRenderer != nullptr)
             glRenderer->Finish();
     });
+    world.Scenes().SceneLoaded.Subscribe([&](engine::Scene&) { renderer->Prepare(); });
     veko::VekoReview::RegisterTemplate(world.Templates());
     veko::GDPRUI::RegisterTemplate(world.Templates());
     veko::AutoInitialize::OnLoadBeforeScene();

@@ -324,10 +324,11 @@ struct GlRenderer::Impl {
                      indices.data(), GL_STREAM_DRAW);
     }
 
-    GLuint TextureOf(const GeometryDraw& draw) {
+    GLuint TextureOf(const GeometryDraw& draw) { return TextureOf(draw, stats); }
+    GLuint TextureOf(const GeometryDraw& draw, FrameStats& counts) {
         if (draw.text)
-            return resources->TextFor(*draw.text, stats);
-        return resources->TextureFor(draw.texture, stats);
+            return resources->TextFor(*draw.text, counts);
+        return resources->TextureFor(draw.texture, counts);
     }
 
     void UseGeometry(const Matrix4x4& viewProjection) {
@@ -590,6 +591,32 @@ struct GlRenderer::Impl {
         return true;
     }
 
+    // Uploads what the next frame draws, drawing nothing.
+    void Prepare() {
+        if (!surface.MakeCurrent())
+            return;
+        const FrameDrawList list = builder.Build();
+        FrameStats uploads;
+        const auto geometry = [&](const GeometryDraw& draw) { TextureOf(draw, uploads); };
+        for (const CameraPass& pass : list.passes) {
+            for (const auto* meshes : {&pass.opaque, &pass.blendedMeshes}) {
+                for (const MeshDraw& draw : *meshes) {
+                    resources->MeshFor(draw.mesh, uploads);
+                    resources->TextureFor(draw.material.texture, uploads);
+                }
+            }
+            for (const MaskShape& mask : pass.masks)
+                geometry(mask.geometry);
+            for (const auto* draws : {&pass.blendedGeometry, &pass.ui}) {
+                for (const GeometryDraw& draw : *draws)
+                    geometry(draw);
+            }
+        }
+        for (const GeometryDraw& draw : list.overlay)
+            geometry(draw);
+        glBindVertexArray(0);
+    }
+
     void UploadOneAhead() {
         for (std::weak_ptr<Texture2D>& texture : Texture2D::TakeUploadsAhead())
             ahead.push_back(std::move(texture));
@@ -641,6 +668,10 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::RenderFrame() {
     impl_->Draw(nullptr);
+}
+
+void GlRenderer::Prepare() {
+    impl_->Prepare();
 }
 
 Picture GlRenderer::RenderFrameToPicture() {

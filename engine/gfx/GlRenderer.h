@@ -43,6 +43,7 @@ public:
     std::string_view Name() const override { return "gl"; }
     void RenderFrame() override;
     Picture RenderFrameToPicture() override;
+    void Prepare() override;
     const FrameStats& LastFrameStats() const override;
     void SetLight(const LightSettings& light) override;
     const LightSettings& Light() const override;
