@@ -34,6 +34,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/core/Core.h"
+#include "bench/PhoneScreen.h"
 #include "engine/device/Device.h"
 #include "engine/gfx/EglOffscreenSurface.h"
 #include "engine/gfx/GlRenderer.h"
@@ -111,14 +112,6 @@ struct Summary {
     int shopOpened = 0;
 };
 
-engine::DeviceFacts PhoneScreen() {
-    engine::DeviceFacts facts = engine::Device::Facts();
-    facts.screenWidth = 540;
-    facts.screenHeight = 960;
-    facts.safeArea = {0.0f, 0.0f, 540.0f, 960.0f};
-    return facts;
-}
-
 engine::Vector2 Screen(engine::Vector3 point) {
     point.y = Gameplay::GameplayController::kTouchAreaHeight;
     const engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint(point);
@@ -142,7 +135,7 @@ engine::InputScript PlayLevel(const Gameplay::Level& level, std::int64_t frame) 
 Summary RunSession(bool gl, const Clock::time_point start, std::vector<FrameRecord>& records) {
     Summary summary;
     engine::Prefs::Use(engine::PreferenceStore::InMemory());
-    const engine::ScopedDeviceFacts screen(PhoneScreen());
+    const engine::ScopedDeviceFacts screen(bench::PhoneScreen());
     engine::World world(std::make_shared<engine::ManualClock>());
 
     std::unique_ptr<engine::gfx::EglOffscreenSurface> surface;

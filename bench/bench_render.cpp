@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "bench/PhoneScreen.h"
 #include "engine/device/Device.h"
 #include "engine/gfx/EglOffscreenSurface.h"
 #include "engine/gfx/GlRenderer.h"
@@ -18,14 +19,6 @@
 #include "game/scene/GameScene.h"
 
 namespace {
-
-engine::DeviceFacts PhoneScreen() {
-    engine::DeviceFacts facts = engine::Device::Facts();
-    facts.screenWidth = 540;
-    facts.screenHeight = 960;
-    facts.safeArea = {0.0f, 0.0f, 540.0f, 960.0f};
-    return facts;
-}
 
 // The game scene on a manual clock, drawn by `renderer` in the Render stage. `settle` runs after each of
 // the frames before the measured ones: a GL run waits for the driver there, or the first measured frames
@@ -47,7 +40,7 @@ public:
     void Frame() { world_.Step(1.0 / 60.0); }
 
 private:
-    engine::ScopedDeviceFacts screen_{PhoneScreen()};
+    engine::ScopedDeviceFacts screen_{bench::PhoneScreen()};
     engine::World world_{std::make_shared<engine::ManualClock>()};
 };
 
