@@ -11,7 +11,7 @@
 //   wall_p50 / wall_p99 / wall_max / wall_over_16_7   the same in wall time
 //   start                         from the process's start to the end of its first frame
 //   build_frame                   the frame that builds the game scene (wall)
-//   first_game_frame              the first frame that shows the game scene (wall)
+//   first_game_frame              the first frame that shows the game scene (wall; _cpu: main thread)
 //   frames, levels_won, skin_changes, shop_opened (1 when it did)
 // The longest frames are printed with what the session was doing.
 
@@ -339,6 +339,10 @@ void Report(benchmark::State& state, const char* name, const Summary& summary,
     };
     state.counters["build_frame"] = at(summary.buildFrame);
     state.counters["first_game_frame"] = at(summary.buildFrame + 1);
+    state.counters["first_game_frame_cpu"] =
+        static_cast<std::size_t>(summary.buildFrame + 1) < records.size()
+            ? records[static_cast<std::size_t>(summary.buildFrame + 1)].cpuMs
+            : -1.0;
     state.counters["frames"] = static_cast<double>(records.size());
     state.counters["levels_won"] = summary.levelsWon;
     state.counters["skin_changes"] = summary.skinChanges;
