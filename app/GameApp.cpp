@@ -260,6 +260,8 @@ int GameApp::Run() {
     const engine::console::ConsoleInputHook consoleHook(console, world);  // the game's root enables it
     world.GetTime().SetTargetFrameRate(60);
     world.Loop().AddHook(engine::Stage::Render, [this] { DrawFrame(); });
+    // A new scene's first frame is shown without uploads: they are made when it has loaded.
+    world.Scenes().SceneLoaded.Subscribe([this](engine::Scene&) { display_->renderer->Prepare(); });
     // Sound only where someone listens; without a device the game plays silently (the log says why).
     if (display_->window != nullptr)
         engine::AudioOutput::Open();

@@ -13,7 +13,8 @@
 //
 // One frame: the window's events go into the input queue, then World::RunFrame; its Render stage draws
 // with the GL renderer (windowed, or a headless screenshot through EGL) or the null renderer, the debug
-// console's panel over it, and presents. While the window is in the background (focus lost: the world
+// console's panel over it, and presents. When a scene has loaded, the renderer prepares its first frame
+// (uploads) in that same frame, so the scene is first shown without them. While the window is in the background (focus lost: the world
 // pauses) and the game does not run in the background, no frames run; events still do. With --fixed-step
 // the world runs on a manual clock moved 1/60 s a frame, unpaced. Quitting runs the quit callbacks and
 // saves the preference store.

@@ -5,10 +5,12 @@
 // frame is the CPU work every renderer does anyway. Counters: draw calls and triangles of the frame.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Core.h"
+#include "bench/PhoneScreen.h"
 #include "engine/device/Device.h"
 #include "engine/gfx/EglOffscreenSurface.h"
 #include "engine/gfx/GlRenderer.h"
@@ -18,29 +20,27 @@
 
 namespace {
 
-engine::DeviceFacts PhoneScreen() {
-    engine::DeviceFacts facts = engine::Device::Facts();
-    facts.screenWidth = 540;
-    facts.screenHeight = 960;
-    facts.safeArea = {0.0f, 0.0f, 540.0f, 960.0f};
-    return facts;
-}
-
-// The game scene on a manual clock, drawn by `renderer` in the Render stage.
+// The game scene on a manual clock, drawn by `renderer` in the Render stage. `settle` runs after each of
+// the frames before the measured ones: a GL run waits for the driver there, or the first measured frames
+// would pay for all the lead-in frames' drawing still queued in it (nothing else waits for the driver
+// without multisampling; with it, the resolve does).
 class GameWorld {
 public:
-    explicit GameWorld(engine::gfx::SceneRenderer& renderer) {
+    explicit GameWorld(engine::gfx::SceneRenderer& renderer, const std::function<void()>& settle = {}) {
         engine::Prefs::Use(engine::PreferenceStore::InMemory());
         world_.Loop().AddHook(engine::Stage::Render, [&renderer] { renderer.RenderFrame(); });
         Gameplay::RegisterGameScene(world_);
         world_.Scenes().LoadScene(Gameplay::kGameSceneName);
-        for (int i = 0; i < 120; ++i)  // two seconds in: the sponge has landed, textures are uploaded
+        for (int i = 0; i < 120; ++i) {  // two seconds in: the sponge has landed, textures are uploaded
             Frame();
+            if (settle)
+                settle();
+        }
     }
     void Frame() { world_.Step(1.0 / 60.0); }
 
 private:
-    engine::ScopedDeviceFacts screen_{PhoneScreen()};
+    engine::ScopedDeviceFacts screen_{bench::PhoneScreen()};
     engine::World world_{std::make_shared<engine::ManualClock>()};
 };
 
@@ -70,7 +70,7 @@ void BM_GameFrameGlRenderer(benchmark::State& state) {
         return;
     }
     state.SetLabel(renderer->RendererString());
-    GameWorld game(*renderer);
+    GameWorld game(*renderer, [&renderer] { renderer->Finish(); });
     for (auto _ : state) {
         game.Frame();
         renderer->Finish();

@@ -135,6 +135,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     World& world = GetWorld();
     world.Unlink(object);
     parent_ = parent;
+    ++hierarchyVersion_;
     if (parent != nullptr) {
         parent->children_.push_back(this);
         world.MoveTreeToScene(object, parent->GetGameObject().GetScene());

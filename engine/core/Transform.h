@@ -12,9 +12,13 @@
 //   LocalToWorldMatrix / WorldToLocalMatrix
 //   Right / Up / Forward                                 the world directions of local +x, +y, +z
 //
+//   HierarchyVersion()                                   grows whenever any transform changes parent or leaves
+//                                                        its parent (caches of hierarchy look-ups key on it)
+//
 // Roots are ordered among their scene's roots; sibling order is the order walks and searches use.
 // World matrices are cached and recomputed after a change of the transform or of an ancestor.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +58,7 @@ public:
     bool IsChildOf(const Transform& ancestor) const;  // true for itself too
 
     int ChildCount() const { return static_cast<int>(children_.size()); }
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
     // nullptr when out of range.
     Transform* GetChild(int index) const;
     Transform* Find(std::string_view childName) const;
@@ -80,6 +85,7 @@ public:
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
 
 private:
+    static inline std::uint64_t hierarchyVersion_ = 0;
     friend class GameObject;
     friend class World;
     friend class SceneManager;

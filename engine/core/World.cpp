@@ -551,6 +551,7 @@ void World::FreeGraveyard() {
 
 void World::Unlink(GameObject& object) {
     Transform& transform = *object.transform_;
+    ++Transform::hierarchyVersion_;
     if (transform.parent_ != nullptr) {
         std::erase(transform.parent_->children_, &transform);
         transform.parent_ = nullptr;

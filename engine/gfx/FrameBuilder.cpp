@@ -539,7 +539,7 @@ FrameDrawList FrameBuilder::Build() const {
     if (world == nullptr)
         return list;
 
-    Canvas::ForceUpdateCanvases();
+    Canvas::UpdateCanvases();
 
     Scene3D scene;
     world->ForEachComponent(false, [&scene](Component& component) {

@@ -2,7 +2,7 @@
 // Collects the current world's frame as draw data (DrawList.h). Both renderers use it, so the null renderer
 // does the same scene work as the GL one, and tests can check what would be drawn.
 //
-//   Build()            the frame: brings the canvases' layout in line first (Canvas::ForceUpdateCanvases);
+//   Build()            the frame: brings the canvases' layout in line first (Canvas::UpdateCanvases);
 //                      an empty list without a current world
 //   SetLight / Light   the directional light of lit materials
 //   ResolveMaterial(material, block)   a material's values with a property block on top

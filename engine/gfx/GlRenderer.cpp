@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/gfx/GlResources.h"
 #include "engine/log/Logger.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine::gfx {
 
@@ -95,6 +98,8 @@ struct GlRenderer::Impl {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::unordered_map<const GeometryDraw*, Range> ranges;
+    // Textures to upload before their first draw (Texture2D::UploadAhead), one a frame.
+    std::deque<std::weak_ptr<Texture2D>> ahead;
 
     explicit Impl(GlSurface& s, GlRendererOptions o) : surface(s), options(o) {}
 
@@ -152,7 +157,113 @@ struct GlRenderer::Impl {
         glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(Vertex, local)));
         glBindVertexArray(0);
+        WarmUp();
         return true;
+    }
+
+    // Draws nothing (one triangle without area) with both programs under the states frames use, so the
+    // driver builds its shader variants now and not in the first frame that shows a scene.
+    void WarmUp() {
+        const SurfaceSize size = surface.DrawableSize();
+        if (size.width <= 0 || size.height <= 0)
+            return;
+        EnsureTargets(size);
+        // The samplers frames use: mipmapped and repeating (meshes, sprites), clamped (text), plain (white).
+        GLuint textures[2] = {0, 0};
+        glGenTextures(2, textures);
+        const std::uint8_t pixels[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                         255, 255, 255, 255, 255, 255, 255, 255};
+        for (int i = 0; i < 2; ++i) {
+            glBindTexture(GL_TEXTURE_2D, textures[i]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, i == 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+            const GLint wrap = i == 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            if (i == 0)
+                glGenerateMipmap(GL_TEXTURE_2D);
+        }
+        const GLuint samplers[3] = {textures[0], textures[1], resources->White()};
+
+        // A mesh of one point-sized triangle, and the same as immediate geometry.
+        GLuint meshVao = 0;
+        GLuint meshBuffers[2] = {0, 0};
+        glGenVertexArrays(1, &meshVao);
+        glGenBuffers(2, meshBuffers);
+        glBindVertexArray(meshVao);
+        const float meshVertices[24] = {};
+        const std::uint32_t triangle[3] = {0, 1, 2};
+        glBindBuffer(GL_ARRAY_BUFFER, meshBuffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, sizeof meshVertices, meshVertices, GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshBuffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
+        constexpr GLsizei meshStride = 8 * sizeof(float);
+        for (GLuint attribute = 0; attribute < 3; ++attribute)
+            glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, meshStride, nullptr);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, meshStride, reinterpret_cast<const void*>(3 * sizeof(float)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, meshStride, reinterpret_cast<const void*>(6 * sizeof(float)));
+        const Vertex geometry[3] = {};
+        glBindVertexArray(geometryVao);
+        glBindBuffer(GL_ARRAY_BUFFER, geometryVbo);
+        glBufferData(GL_ARRAY_BUFFER, sizeof geometry, geometry, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof triangle, triangle, GL_STREAM_DRAW);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, targets.sceneFbo);
+        glViewport(0, 0, size.width, size.height);
+        const Matrix4x4 identity = Matrix4x4::Identity();
+        const auto drawBoth = [&](GLuint texture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glEnable(GL_CULL_FACE);
+            glUseProgram(programs.Surface().id);
+            glUniformMatrix4fv(programs.Surface().viewProjection, 1, GL_FALSE, identity.m.data());
+            glUniformMatrix4fv(programs.Surface().model, 1, GL_FALSE, identity.m.data());
+            glBindVertexArray(meshVao);
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+            glDisable(GL_CULL_FACE);
+            glUseProgram(programs.Geometry().id);
+            glUniformMatrix4fv(programs.Geometry().viewProjection, 1, GL_FALSE, identity.m.data());
+            glBindVertexArray(geometryVao);
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        };
+        glActiveTexture(GL_TEXTURE0);
+        glDepthFunc(GL_LEQUAL);
+        for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive}) {
+            SetBlend(blend);
+            for (const bool depth : {true, false}) {
+                if (depth)
+                    glEnable(GL_DEPTH_TEST);
+                else
+                    glDisable(GL_DEPTH_TEST);
+                glDepthMask(depth && blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+                for (const GLuint texture : samplers)
+                    drawBoth(texture);
+            }
+        }
+        // A sprite mask: written into the stencil buffer, then drawn through.
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0xFF);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_ALWAYS, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        SetBlend(BlendMode::Alpha);
+        drawBoth(samplers[0]);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilFunc(GL_EQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        for (const GLuint texture : samplers)
+            drawBoth(texture);
+        glDisable(GL_STENCIL_TEST);
+        glDepthMask(GL_TRUE);
+        glFinish();
+
+        glBindVertexArray(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteVertexArrays(1, &meshVao);
+        glDeleteBuffers(2, meshBuffers);
+        glDeleteTextures(2, textures);
     }
 
     void EnsureTargets(SurfaceSize size) {
@@ -213,10 +324,11 @@ struct GlRenderer::Impl {
                      indices.data(), GL_STREAM_DRAW);
     }
 
-    GLuint TextureOf(const GeometryDraw& draw) {
+    GLuint TextureOf(const GeometryDraw& draw) { return TextureOf(draw, stats); }
+    GLuint TextureOf(const GeometryDraw& draw, FrameStats& counts) {
         if (draw.text)
-            return resources->TextFor(*draw.text, stats);
-        return resources->TextureFor(draw.texture, stats);
+            return resources->TextFor(*draw.text, counts);
+        return resources->TextureFor(draw.texture, counts);
     }
 
     void UseGeometry(const Matrix4x4& viewProjection) {
@@ -470,8 +582,54 @@ struct GlRenderer::Impl {
                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        // A window's swap hands the frame to the driver; offscreen nothing does, and a frame without a
+        // resolve would wait in it until something reads the picture back.
+        if (!surface.HasDefaultFramebuffer())
+            glFlush();
+        UploadOneAhead();
         resources->EndFrame();
         return true;
+    }
+
+    // Uploads what the next frame draws, drawing nothing.
+    void Prepare() {
+        if (!surface.MakeCurrent())
+            return;
+        const FrameDrawList list = builder.Build();
+        FrameStats uploads;
+        const auto geometry = [&](const GeometryDraw& draw) { TextureOf(draw, uploads); };
+        for (const CameraPass& pass : list.passes) {
+            for (const auto* meshes : {&pass.opaque, &pass.blendedMeshes}) {
+                for (const MeshDraw& draw : *meshes) {
+                    resources->MeshFor(draw.mesh, uploads);
+                    resources->TextureFor(draw.material.texture, uploads);
+                }
+            }
+            for (const MaskShape& mask : pass.masks)
+                geometry(mask.geometry);
+            for (const auto* draws : {&pass.blendedGeometry, &pass.ui}) {
+                for (const GeometryDraw& draw : *draws)
+                    geometry(draw);
+            }
+        }
+        for (const GeometryDraw& draw : list.overlay)
+            geometry(draw);
+        glBindVertexArray(0);
+    }
+
+    void UploadOneAhead() {
+        for (std::weak_ptr<Texture2D>& texture : Texture2D::TakeUploadsAhead())
+            ahead.push_back(std::move(texture));
+        while (!ahead.empty()) {
+            const std::shared_ptr<Texture2D> texture = ahead.front().lock();
+            ahead.pop_front();
+            if (texture == nullptr)
+                continue;
+            FrameStats uploads;
+            resources->TextureFor(texture, uploads);
+            if (uploads.textureUploads > 0)
+                return;
+        }
     }
 
     static void ReadBack(GLuint framebuffer, SurfaceSize size, Picture& image) {
@@ -510,6 +668,10 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::RenderFrame() {
     impl_->Draw(nullptr);
+}
+
+void GlRenderer::Prepare() {
+    impl_->Prepare();
 }
 
 Picture GlRenderer::RenderFrameToPicture() {

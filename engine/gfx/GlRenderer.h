@@ -14,7 +14,10 @@
 //   driver)
 //
 // Meshes, textures and text runs are uploaded when first drawn and again when their Version() moves;
-// GPU copies of sources that are gone are dropped at the end of the frame.
+// GPU copies of sources that are gone are dropped at the end of the frame. Textures asked for through
+// Texture2D::UploadAhead are uploaded one a frame after the frame's drawing, ahead of their first draw.
+// Create draws once, invisibly, with every program under the states frames use, so the driver's shader
+// variants are built before the first frame.
 
 #include <memory>
 #include <string>
@@ -40,6 +43,7 @@ public:
     std::string_view Name() const override { return "gl"; }
     void RenderFrame() override;
     Picture RenderFrameToPicture() override;
+    void Prepare() override;
     const FrameStats& LastFrameStats() const override;
     void SetLight(const LightSettings& light) override;
     const LightSettings& Light() const override;

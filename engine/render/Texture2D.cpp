@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "engine/log/Logger.h"
 
@@ -91,6 +93,23 @@ void Texture2D::Store(std::size_t offset, Color color) {
     bytes_[offset + 1] = ToByte(color.g);
     bytes_[offset + 2] = ToByte(color.b);
     bytes_[offset + 3] = ToByte(color.a);
+}
+
+namespace {
+
+std::mutex g_aheadMutex;
+std::vector<std::weak_ptr<Texture2D>> g_ahead;
+
+}  // namespace
+
+void Texture2D::UploadAhead(const std::shared_ptr<Texture2D>& texture) {
+    const std::lock_guard lock(g_aheadMutex);
+    g_ahead.push_back(texture);
+}
+
+std::vector<std::weak_ptr<Texture2D>> Texture2D::TakeUploadsAhead() {
+    const std::lock_guard lock(g_aheadMutex);
+    return std::exchange(g_ahead, {});
 }
 
 }  // namespace engine

@@ -9,10 +9,14 @@
 //   Fill(colour)
 //   RawData / SetRawData             the bytes: R, G, B, A per pixel, rows from the bottom (y = 0 first)
 //   Version                          grows with every change of the pixels
+//   UploadAhead(texture)             asks the renderer to upload it before its first draw, in frames with
+//                                    time to spare (from any thread; held weakly)
+//   TakeUploadsAhead()               those asked for since the last call, oldest first (the renderer's)
 //
 // Pixel (0, 0) is the bottom-left one, where texture coordinate (0, 0) lies.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,6 +46,9 @@ public:
     bool SetRawData(std::span<const std::uint8_t> bytes);
 
     std::uint64_t Version() const { return version_; }
+
+    static void UploadAhead(const std::shared_ptr<Texture2D>& texture);
+    static std::vector<std::weak_ptr<Texture2D>> TakeUploadsAhead();
 
 private:
     std::size_t Offset(int x, int y) const {

@@ -32,8 +32,13 @@ Vector2 ScreenSize() {
 }  // namespace
 
 Canvas::Canvas() {
+    ++RectTransform::structureVersion_;
     if (GetGameObject().GetComponent<RectTransform>() == nullptr)
         GetGameObject().AddComponent<RectTransform>();
+}
+
+Canvas::~Canvas() {
+    ++RectTransform::structureVersion_;
 }
 
 void Canvas::SetRenderMode(engine::RenderMode mode) {
@@ -52,8 +57,29 @@ void Canvas::SetPlaneDistance(float distance) {
 }
 
 void Canvas::Refresh() {
-    if (IsRootCanvas())
-        LayoutRebuilder::ForceRebuildLayoutImmediate(GetRectTransform());
+    if (!IsRootCanvas())
+        return;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(GetRectTransform());
+    laidOut_ = CurrentPlacement();
+    ++layoutCount_;
+}
+
+Canvas::Placement Canvas::CurrentPlacement() const {
+    Placement placement;
+    placement.screen = ScreenSize();
+    placement.scaleFactor = ScaleFactor();
+    placement.mode = renderMode_;
+    placement.planeDistance = planeDistance_;
+    if (renderMode_ == engine::RenderMode::ScreenSpaceCamera) {
+        placement.camera = worldCamera_.Get();
+        if (placement.camera != nullptr) {
+            placement.cameraPose = placement.camera->GetTransform().LocalToWorldMatrix().m;
+            placement.fieldOfView = placement.camera->FieldOfView();
+        }
+    }
+    placement.structure = RectTransform::structureVersion_;
+    placement.hierarchy = Transform::HierarchyVersion();
+    return placement;
 }
 
 void Canvas::Awake() {
@@ -121,6 +147,13 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* canvas : RootCanvases())
         canvas->Refresh();
+}
+
+void Canvas::UpdateCanvases() {
+    for (Canvas* canvas : RootCanvases()) {
+        if (!(canvas->CurrentPlacement() == canvas->laidOut_))
+            canvas->Refresh();
+    }
 }
 
 void Canvas::PlaceRoot() const {

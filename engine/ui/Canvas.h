@@ -16,8 +16,13 @@
 //   EventCamera                  the camera pointer positions are seen through: the world camera in camera
 //                                mode, nullptr for an overlay
 //   Refresh                      place this root canvas and bring its tree's Transforms in line now
-//   ForceUpdateCanvases          Refresh every root canvas of the current world (what the renderer does
-//                                before drawing, so a new screen size or a moved camera is taken in)
+//   ForceUpdateCanvases          Refresh every root canvas of the current world
+//   UpdateCanvases               Refresh the root canvases whose layout may have changed since their last
+//                                one: a new screen size, scale factor, plane distance, render mode or
+//                                camera pose, or UI elements or canvases made, removed or moved to other
+//                                parents (what the renderer does before drawing). Setters of a
+//                                RectTransform lay their subtree out at once and need no refresh
+//   LayoutCount                  how many times this canvas has been laid out (tests)
 //
 // A canvas adds a RectTransform to its object when there is none. A root canvas owns its RectTransform and
 // its Transform's pose: keep root canvases as root objects. A disabled canvas hides its whole tree from
@@ -29,6 +34,8 @@
 //   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
 //   scaler->SetReferenceResolution({1080, 1920});
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -76,11 +83,30 @@ public:
     // Root canvases of the current world in scene order, enabled or not.
     static std::vector<Canvas*> RootCanvases();
     static void ForceUpdateCanvases();
+    static void UpdateCanvases();
+    std::uint64_t LayoutCount() const { return layoutCount_; }
+
+    ~Canvas() override;
 
 private:
     friend class RectTransform;
     // Sets a root canvas's Transform from the screen, the scale factor and the camera.
     void PlaceRoot() const;
+
+    // What a root canvas's layout follows, beyond its tree's own setters.
+    struct Placement {
+        Vector2 screen;
+        float scaleFactor = 0.0f;
+        engine::RenderMode mode = engine::RenderMode::ScreenSpaceOverlay;
+        float planeDistance = 0.0f;
+        const Camera* camera = nullptr;
+        std::array<float, 16> cameraPose{};
+        float fieldOfView = 0.0f;
+        std::uint64_t structure = 0;
+        std::uint64_t hierarchy = 0;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement CurrentPlacement() const;
 
     engine::RenderMode renderMode_ = engine::RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
@@ -88,6 +114,8 @@ private:
     float scaleFactor_ = 1.0f;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    Placement laidOut_;  // the placement of the last layout
+    std::uint64_t layoutCount_ = 0;
 };
 
 }  // namespace engine

@@ -81,7 +81,13 @@ void RelayoutDescendants(const RectTransform& rect) {
 
 }  // namespace
 
-RectTransform::RectTransform() = default;
+RectTransform::RectTransform() {
+    ++structureVersion_;
+}
+
+RectTransform::~RectTransform() {
+    ++structureVersion_;
+}
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     AbsorbTransformMove();
@@ -235,7 +241,12 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 RectTransform* RectTransform::ParentRectTransform() const {
     const Transform* parent = GetTransform().Parent();
-    return parent != nullptr ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    if (parent != parentKey_ || parentVersion_ != structureVersion_) {
+        parentKey_ = parent;
+        parentVersion_ = structureVersion_;
+        parent_ = parent != nullptr ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    }
+    return parent_;
 }
 
 void RectTransform::ForceUpdate() const {
@@ -284,8 +295,13 @@ void RectTransform::WriteTransform() const {
 }
 
 Canvas* RectTransform::DrivingCanvas() const {
-    Canvas* canvas = GetGameObject().GetComponent<Canvas>();
-    return canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
+    if (drivingVersion_ != structureVersion_ || drivingHierarchy_ != Transform::HierarchyVersion()) {
+        drivingVersion_ = structureVersion_;
+        drivingHierarchy_ = Transform::HierarchyVersion();
+        Canvas* canvas = GetGameObject().GetComponent<Canvas>();
+        driving_ = canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
+    }
+    return driving_;
 }
 
 RectTransform* CreateUiObject(std::string name, RectTransform* parent) {

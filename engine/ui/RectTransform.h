@@ -32,6 +32,7 @@
 //   rect->SetAnchoredPosition({0, 40});
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -69,6 +70,7 @@ public:
     enum class Axis { Horizontal, Vertical };
 
     RectTransform();
+    ~RectTransform() override;
 
     Vector2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 anchor);
@@ -117,6 +119,10 @@ private:
     // The canvas that sizes this element when it is a root canvas's own rect, else nullptr.
     Canvas* DrivingCanvas() const;
 
+    // Grows whenever a RectTransform or a Canvas is made or removed. With Transform::HierarchyVersion it keys
+    // the look-ups cached below and the canvases' layout, which then cost no component search per frame.
+    static inline std::uint64_t structureVersion_ = 1;
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
@@ -124,6 +130,13 @@ private:
     Vector2 sizeDelta_{100.0f, 100.0f};
     mutable Vector3 written_;  // the local position this element last gave its Transform
     mutable bool hasWritten_ = false;
+
+    mutable const Transform* parentKey_ = nullptr;
+    mutable std::uint64_t parentVersion_ = 0;
+    mutable RectTransform* parent_ = nullptr;
+    mutable std::uint64_t drivingVersion_ = 0;
+    mutable std::uint64_t drivingHierarchy_ = 0;
+    mutable Canvas* driving_ = nullptr;
 };
 
 // A new active object on layer "UI" with a RectTransform, under `parent` (a root when nullptr).

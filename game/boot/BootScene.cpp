@@ -9,6 +9,7 @@
 #include "game/boot/SplashScreenView.h"
 #include "game/boot/fbman.h"
 #include "game/content/ContentTextures.h"
+#include "game/skins/SkinContent.h"
 #include "game/ui/HudSprites.h"
 
 namespace Gameplay {
@@ -52,6 +53,8 @@ void BuildSplash() {
 }
 
 void BuildBootScene() {
+    // The game scene's and the skins' pictures are drawn on workers while this scene waits.
+    SkinContent::DrawTexturesAhead();
     BuildSplash();
     // The loader outlives the scene; the social SDK's starter rides on it for the same reason.
     auto* loader = engine::GameObject::Create("Scene Loader");

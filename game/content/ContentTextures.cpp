@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "game/content/PreparedTextures.h"
 
 namespace Gameplay {
 
@@ -73,6 +74,14 @@ float ContentTextures::Hash(int x, int y, int seed) {
 }
 
 std::shared_ptr<engine::Texture2D> ContentTextures::Wood() {
+    return PreparedTextures::Get("Content/Wood", DrawWood);
+}
+
+std::shared_ptr<engine::Texture2D> ContentTextures::Backdrop() {
+    return PreparedTextures::Get("Content/Backdrop", DrawBackdrop);
+}
+
+std::shared_ptr<engine::Texture2D> ContentTextures::DrawWood() {
     constexpr int kSize = 512;
     constexpr int kPlanks = 4;
     constexpr int kPlank = kSize / kPlanks;
@@ -89,7 +98,7 @@ std::shared_ptr<engine::Texture2D> ContentTextures::Wood() {
     });
 }
 
-std::shared_ptr<engine::Texture2D> ContentTextures::Backdrop() {
+std::shared_ptr<engine::Texture2D> ContentTextures::DrawBackdrop() {
     constexpr int kSize = 256;
     return Draw(kSize, kSize, "Backdrop", [](int x, int y) {
         const float v = static_cast<float>(y) / kSize;

@@ -1,6 +1,8 @@
 #include "game/skins/SkinContent.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/content/ContentTextures.h"
 #include "game/content/MechanicsContent.h"
+#include "game/content/PreparedTextures.h"
 #include "game/skins/GenericSkinController.h"
 #include "game/skins/SkinTextures.h"
 
@@ -76,6 +79,9 @@ constexpr SkinDesign kGridDesign{SkinLook::Grid, "Grid", "", 4.0f, {}, {}, {}};
 constexpr int kTableSize = 512;
 constexpr int kBackdropWidth = 1024;
 constexpr int kBackdropHeight = 512;
+constexpr int kPictureHeight = 128;
+constexpr int kIconWidth = 128;
+constexpr int kBannerWidth = 384;
 
 // An environment's materials and its wall's three textures.
 struct Dress {
@@ -85,9 +91,29 @@ struct Dress {
     std::shared_ptr<engine::Texture2D> wide;
 };
 
-std::shared_ptr<engine::Texture2D> Backdrop(const SkinDesign& design, float motif, const std::string& name) {
-    return SkinTextures::Texture(SkinTextures::BackdropShade(design.look, motif), kBackdropWidth,
-                                 kBackdropHeight, name.c_str());
+// The skins' textures, each drawn once per process (ahead, on workers, after DrawTexturesAhead).
+std::shared_ptr<engine::Texture2D> Table(const SkinDesign& design) {
+    const std::string name = std::string(design.name) + " Table";
+    return Gameplay::PreparedTextures::Get("Skins/" + name, [&] {
+        return SkinTextures::Texture(SkinTextures::TableShade(design.look), kTableSize, kTableSize, name.c_str());
+    });
+}
+
+std::shared_ptr<engine::Texture2D> Backdrop(const SkinDesign& design, float motif, const char* suffix) {
+    const std::string name = std::string(design.name) + " Wall" + suffix;
+    return Gameplay::PreparedTextures::Get("Skins/" + name, [&] {
+        return SkinTextures::Texture(SkinTextures::BackdropShade(design.look, motif), kBackdropWidth,
+                                     kBackdropHeight, name.c_str());
+    });
+}
+
+std::shared_ptr<engine::Texture2D> Picture(const SkinDesign& design, int width, const char* suffix) {
+    const std::string name = std::string(design.name) + suffix;
+    return Gameplay::PreparedTextures::Get("Skins/" + name, [&] {
+        auto texture = SkinTextures::Icon(design.look, width, kPictureHeight);
+        texture->SetName(name);
+        return texture;
+    });
 }
 
 Dress MakeDress(const SkinDesign& design) {
@@ -103,12 +129,11 @@ Dress MakeDress(const SkinDesign& design) {
     const std::string name = design.name;
     dress.look.table = std::make_shared<engine::Material>("Standard");
     dress.look.table->SetName(name + " Table");
-    dress.look.table->SetMainTexture(SkinTextures::Texture(SkinTextures::TableShade(design.look), kTableSize,
-                                                           kTableSize, (name + " Table").c_str()));
+    dress.look.table->SetMainTexture(Table(design));
     dress.look.table->SetMainTextureScale({design.tableTiling, design.tableTiling});
-    dress.usual = Backdrop(design, 1.0f, name + " Wall");
-    dress.narrow = Backdrop(design, SkinContent::kNarrowMotif, name + " Wall Narrow");
-    dress.wide = Backdrop(design, SkinContent::kWideMotif, name + " Wall Wide");
+    dress.usual = Backdrop(design, 1.0f, "");
+    dress.narrow = Backdrop(design, SkinContent::kNarrowMotif, " Narrow");
+    dress.wide = Backdrop(design, SkinContent::kWideMotif, " Wide");
     dress.look.backdrop = std::make_shared<engine::Material>("Unlit/Texture");
     dress.look.backdrop->SetName(name + " Wall");
     dress.look.backdrop->SetMainTexture(dress.usual);
@@ -146,13 +171,9 @@ const Pictures& PicturesOf(const SkinDesign& design) {
     static const auto pictures = [] {
         std::array<Pictures, SkinContent::kSkinCount> all;
         for (std::size_t i = 0; i < all.size(); ++i) {
-            const std::string name = kDesigns[i].name;
-            auto icon = SkinTextures::Icon(kDesigns[i].look, 128, 128);
-            icon->SetName(name + " Icon");
-            auto banner = SkinTextures::Icon(kDesigns[i].look, 384, 128);
-            banner->SetName(name + " Banner");
-            all[i] = {Gameplay::ContentTextures::WholeSprite(icon, 100.0f),
-                      Gameplay::ContentTextures::WholeSprite(banner, 100.0f)};
+            all[i] = {Gameplay::ContentTextures::WholeSprite(Picture(kDesigns[i], kIconWidth, " Icon"), 100.0f),
+                      Gameplay::ContentTextures::WholeSprite(Picture(kDesigns[i], kBannerWidth, " Banner"),
+                                                             100.0f)};
         }
         return all;
     }();
@@ -171,6 +192,26 @@ std::shared_ptr<const EnvironSkinResources> SkinContent::Register(engine::Templa
     }
     RegisterEnvironment(registry, kGridTemplate, kGridDesign);
     return resources;
+}
+
+void SkinContent::DrawTexturesAhead() {
+    std::vector<std::function<void()>> jobs;
+    // What the game scene shows first, then each skin's surroundings in authored order.
+    jobs.emplace_back([] { Gameplay::ContentTextures::Wood(); });
+    jobs.emplace_back([] { Gameplay::ContentTextures::Backdrop(); });
+    for (const SkinDesign& design : kDesigns) {
+        jobs.emplace_back([&design] { Picture(design, kIconWidth, " Icon"); });
+        jobs.emplace_back([&design] { Picture(design, kBannerWidth, " Banner"); });
+    }
+    for (const SkinDesign& design : kDesigns) {
+        if (design.look == SkinLook::Wood)
+            continue;  // the default environment's own look
+        jobs.emplace_back([&design] { Table(design); });
+        jobs.emplace_back([&design] { Backdrop(design, 1.0f, ""); });
+        jobs.emplace_back([&design] { Backdrop(design, SkinContent::kNarrowMotif, " Narrow"); });
+        jobs.emplace_back([&design] { Backdrop(design, SkinContent::kWideMotif, " Wide"); });
+    }
+    Gameplay::PreparedTextures::Ahead(std::move(jobs));
 }
 
 SkinRecords SkinContent::MakeRecords() {

@@ -13,13 +13,16 @@
 //
 //   SkinContent::Register(registry)   registers the environment templates "Environment/<name>" and
 //                                     "Environment/Grid" and returns the assets by path ("Skins/<name>")
+//   SkinContent::DrawTexturesAhead()   starts drawing every skin's textures (and the default environment's)
+//                                     on worker threads and returns at once; the boot scene calls it so
+//                                     that they are ready when the game scene and each skin first need them
 //   SkinContent::MakeRecords()        fresh records for one scene: the list above, each with its asset
 //                                     path, icon (128 x 128), banner (384 x 128) and UI colours, and the
 //                                     free skin. Flags live in the preference store, not in the records
 //
 // Each environment's root carries a GenericSkinController dressing its wall: three variants of the
-// backdrop (motif 0.8 for narrow screens, 1 usual, 1.25 wide). Textures are made once per process, on the
-// first use of their environment.
+// backdrop (motif 0.8 for narrow screens, 1 usual, 1.25 wide). Textures are drawn once per process: ahead
+// of use after DrawTexturesAhead, else on the first use of their environment.
 
 #include <memory>
 #include <string>
@@ -42,6 +45,7 @@ public:
     static constexpr float kWideMotif = 1.25f;
 
     static std::shared_ptr<const EnvironSkinResources> Register(engine::TemplateRegistry& registry);
+    static void DrawTexturesAhead();
     static SkinRecords MakeRecords();
 
     static std::string TemplateName(const std::string& skinName) { return "Environment/" + skinName; }

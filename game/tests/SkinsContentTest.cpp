@@ -1,6 +1,7 @@
 // The skins the game ships: six records in the order the default settings expect, each asset resolving to
 // a complete environment (a table carrying the sponge, a dressed wall), distinct looks, and the free skin.
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -11,7 +12,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameSettings.h"
 #include "game/skins/GenericSkinController.h"
+#include "game/content/ContentTextures.h"
+#include "game/content/PreparedTextures.h"
 #include "game/skins/SkinContent.h"
+#include "game/skins/SkinTextures.h"
 #include "game/tests/GameTestSupport.h"
 
 namespace {
@@ -100,6 +104,33 @@ TEST_F(SkinsContentTest, EveryAssetBuildsADressedEnvironment) {
     engine::GameObject* grid = engine::Object::Instantiate(SkinContent::kGridTemplate);
     ASSERT_NE(grid, nullptr);
     EXPECT_NE(grid->GetTransform().Find("Table"), nullptr);
+}
+
+bool SamePixels(const engine::Texture2D& a, const engine::Texture2D& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.RawData().begin(), a.RawData().end(), b.RawData().begin());
+}
+
+TEST_F(SkinsContentTest, PicturesDrawnAheadAreTheGeneratorsOwnAndDrawnOnce) {
+    SkinContent::DrawTexturesAhead();
+    Gameplay::PreparedTextures::Wait();
+    const SkinRecords records = SkinContent::MakeRecords();
+    EXPECT_TRUE(SamePixels(*records.skins[1]->Icon()->Texture(), *SkinTextures::Icon(SkinLook::Kitchen, 128, 128)));
+    EXPECT_TRUE(SamePixels(*records.skins[5]->BannerIcon()->Texture(),
+                           *SkinTextures::Icon(SkinLook::Grocery, 384, 128)));
+    EXPECT_EQ(SkinContent::MakeRecords().skins[1]->Icon()->Texture(), records.skins[1]->Icon()->Texture());
+
+    engine::GameObject* pool = engine::Object::Instantiate(SkinContent::TemplateName("Poolside"));
+    ASSERT_NE(pool, nullptr);
+    const auto* dress = pool->GetComponent<GenericSkinController>();
+    ASSERT_NE(dress, nullptr);
+    EXPECT_TRUE(SamePixels(*dress->wideTexture,
+                           *SkinTextures::Texture(SkinTextures::BackdropShade(SkinLook::Poolside, SkinContent::kWideMotif),
+                                                  1024, 512, "")));
+
+    // The default environment's wood is one texture, however often the skins' pictures sample it.
+    EXPECT_EQ(Gameplay::ContentTextures::Wood(), Gameplay::ContentTextures::Wood());
+    EXPECT_TRUE(SamePixels(*Gameplay::ContentTextures::Wood(), *Gameplay::ContentTextures::DrawWood()));
 }
 
 }  // namespace
