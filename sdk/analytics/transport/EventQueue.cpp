@@ -280,6 +280,11 @@ EventQueue::Counts EventQueue::GetCounts() const {
     return counts;
 }
 
+std::int64_t EventQueue::Pending() const {
+    const std::lock_guard lock(mutex_);
+    return pending_;
+}
+
 std::string EventQueue::CountsText() const {
     const Counts counts = GetCounts();
     std::string text = "accepted=" + std::to_string(counts.accepted) +

@@ -71,6 +71,8 @@ public:
     void SetAside(const std::string& text, const std::string& reason);
 
     Counts GetCounts() const;
+    // The rows waiting, without reading the file.
+    std::int64_t Pending() const;
     std::string CountsText() const;
     // The seq of the oldest row; 0 when empty.
     std::int64_t OldestSeq() const;

@@ -33,7 +33,7 @@ void VekoGRPC::Send(EventPtr event) {
     if (!InternetConnectionUtils::IsConnected()) {
         failedEvents_.push_back(std::move(event));
         failedSeqs_.push_back(seq);
-        Log::Debug("Found " + std::to_string(queue_->GetCounts().pending) + " failed events. Saving...",
+        Log::Debug("Found " + std::to_string(queue_->Pending()) + " failed events. Saving...",
                    "SendRoutine");
     }
     UpdateGate();
@@ -52,7 +52,8 @@ bool VekoGRPC::MaySend() {
 }
 
 void VekoGRPC::UpdateGate() {
-    if (sender_)
+    // Only while something waits: asking for the facade would make one.
+    if (sender_ && queue_->Pending() > 0)
         sender_->SetMaySend(!quitting_ && InternetConnectionUtils::IsConnected() && MaySend());
 }
 
