@@ -197,6 +197,10 @@ std::optional<std::size_t> EventQueue::PushMany(const std::vector<std::pair<std:
         pending_ = before;
         return std::nullopt;
     }
+    // A large commit leaves a large log: folded into the file now, at start, rather than by the next
+    // event's commit on the main thread.
+    if (taken > 1000)
+        Exec("PRAGMA wal_checkpoint(TRUNCATE);");
     return taken;
 }
 
@@ -219,13 +223,20 @@ std::vector<EventQueue::Row> EventQueue::Next(std::int64_t afterSeq, std::size_t
 }
 
 std::int64_t EventQueue::DeleteLocked(const std::vector<std::int64_t>& seqs) {
-    Statement remove(db_, "DELETE FROM events WHERE seq = ?1");
+    // A batch is a run of rows read in order, so its seqs are ascending; rows between them that are not in
+    // it are only possible when seqs skip, so runs of consecutive seqs go in one statement.
+    Statement remove(db_, "DELETE FROM events WHERE seq BETWEEN ?1 AND ?2");
     std::int64_t gone = 0;
-    for (const std::int64_t seq : seqs) {
-        remove.Bind(1, seq);
+    for (std::size_t i = 0; i < seqs.size();) {
+        std::size_t j = i;
+        while (j + 1 < seqs.size() && seqs[j + 1] == seqs[j] + 1)
+            ++j;
+        remove.Bind(1, seqs[i]);
+        remove.Bind(2, seqs[j]);
         if (remove.Step() == SQLITE_DONE)
             gone += sqlite3_changes(db_);
         remove.Reset();
+        i = j + 1;
     }
     return gone;
 }

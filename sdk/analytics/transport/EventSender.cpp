@@ -1,7 +1,12 @@
+// gRPC's call templates, inlined here for the generic client, trip GCC's null-dereference analysis inside
+// gRPC's own headers; the warning is off for this file's includes only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include "sdk/analytics/transport/EventSender.h"
 
 #include <grpcpp/alarm.h>
 #include <grpcpp/grpcpp.h>
+#pragma GCC diagnostic pop
 
 #include <sstream>
 #include <string>
@@ -72,9 +77,9 @@ void LogRetry(const char* tag, const std::exception& error, int retryNumber) {
 struct EventSender::Call {
     Batch batch;
     grpc::ClientContext context;
-    analyticspb::EventResponse answer;
+    grpc::ByteBuffer answer;  // an EventResponse, never read
     grpc::Status status;
-    std::unique_ptr<grpc::ClientAsyncResponseReader<analyticspb::EventResponse>> reader;
+    std::unique_ptr<grpc::GenericClientAsyncResponseReader> reader;
     platform::resilience::CircuitBreakerPolicy::Admission admission;
 };
 
@@ -227,9 +232,9 @@ void EventSender::Retry(Batch batch, std::chrono::milliseconds wait) {
 
 // False when nothing could be started: the batch waits (for the retry timer or the next Wake).
 bool EventSender::Attempt(Batch batch) {
-    std::shared_ptr<analyticspb::Tracker::Stub> client;
+    std::shared_ptr<grpc::GenericStub> client;
     if (connection_->Connect(Endpoints::Instance().Tracker))
-        client = connection_->Client();
+        client = connection_->RawClient();
     if (!client) {
         // Nothing to call: no retry timer, the rows wait for a wake with something new.
         const std::int64_t first = batch.rows.front().seq;
@@ -247,16 +252,17 @@ bool EventSender::Attempt(Batch batch) {
         return false;
     }
     call->context.set_deadline(std::chrono::system_clock::now() + options_.deadline);
+    // The rows hold Event messages in their wire form: one is a Track request as it is, and an Events
+    // request is its events' bytes, each as field 1. Nothing is parsed again.
+    std::string bytes;
+    const char* path = TrackerConnection::kTrackPath;
     if (batch.rows.size() == 1) {
-        analyticspb::Event event;
-        event.ParseFromString(batch.rows.front().body);
-        call->reader = client->AsyncTrack(&call->context, event, completions_.get());
+        bytes = batch.rows.front().body;
     } else {
-        // The wire form of Events is its events' own bytes, each as field 1.
-        std::string bytes;
+        path = TrackerConnection::kTrackAllPath;
         for (const EventQueue::Row& row : batch.rows) {
             bytes.push_back('\x0a');
-            for (std::size_t size = row.body.size(); ; size >>= 7) {
+            for (std::size_t size = row.body.size();; size >>= 7) {
                 if (size < 0x80) {
                     bytes.push_back(static_cast<char>(size));
                     break;
@@ -265,10 +271,11 @@ bool EventSender::Attempt(Batch batch) {
             }
             bytes += row.body;
         }
-        analyticspb::Events events;
-        events.ParseFromString(bytes);
-        call->reader = client->AsyncTrackAll(&call->context, events, completions_.get());
     }
+    grpc::Slice slice(std::move(bytes));
+    const grpc::ByteBuffer request(&slice, 1);
+    call->reader = client->PrepareUnaryCall(&call->context, path, request, completions_.get());
+    call->reader->StartCall();
     call->batch = std::move(batch);
     Call* started = call.release();
     started->reader->Finish(&started->answer, &started->status, started);

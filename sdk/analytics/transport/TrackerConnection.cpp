@@ -37,9 +37,11 @@ bool TrackerConnection::Connect(const Endpoint& endpoint) {
     std::shared_ptr<grpc::Channel> channel =
         grpc::CreateChannel(endpoint.Target(), grpc::SslCredentials(tls));
     std::shared_ptr<analyticspb::Tracker::Stub> client = analyticspb::Tracker::NewStub(channel);
+    auto rawClient = std::make_shared<grpc::GenericStub>(channel);
     const std::lock_guard lock(mutex_);
     channel_ = std::move(channel);
     client_ = std::move(client);
+    rawClient_ = std::move(rawClient);
     failing_ = false;
     return true;
 }
@@ -93,9 +95,15 @@ std::shared_ptr<analyticspb::Tracker::Stub> TrackerConnection::Client() const {
     return client_;
 }
 
+std::shared_ptr<grpc::GenericStub> TrackerConnection::RawClient() const {
+    const std::lock_guard lock(mutex_);
+    return rawClient_;
+}
+
 void TrackerConnection::Shutdown() {
     const std::lock_guard lock(mutex_);
     client_.reset();
+    rawClient_.reset();
     channel_.reset();
 }
 

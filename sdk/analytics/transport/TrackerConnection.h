@@ -7,21 +7,18 @@
 //                       until a connect succeeds again)
 //   State()             the channel's state; Shutdown without a channel
 //   Client()            the client; none before a connect or after Shutdown
+//   RawClient()         a client of the same channel for messages already in their wire form
 //   Shutdown()          lets the channel go; a later Connect opens a new one
 //
 // Thread-safe.
 
-#include <grpcpp/support/status.h>
+#include <grpcpp/generic/generic_stub.h>
 
 #include <memory>
 #include <mutex>
 
 #include "analytics/analytics.grpc.pb.h"
 #include "sdk/core/Endpoints.h"
-
-namespace grpc {
-class Channel;
-}  // namespace grpc
 
 namespace veko {
 
@@ -39,6 +36,10 @@ public:
     // "Idle", "Connecting", "Ready", "TransientFailure", "Shutdown".
     static const char* StateName(ChannelState state);
     std::shared_ptr<analyticspb::Tracker::Stub> Client() const;
+    std::shared_ptr<grpc::GenericStub> RawClient() const;
+
+    static constexpr const char* kTrackPath = "/analyticspb.Tracker/Track";
+    static constexpr const char* kTrackAllPath = "/analyticspb.Tracker/TrackAll";
 
     // Idempotent.
     void Shutdown();
@@ -47,6 +48,7 @@ private:
     mutable std::mutex mutex_;
     std::shared_ptr<grpc::Channel> channel_;
     std::shared_ptr<analyticspb::Tracker::Stub> client_;
+    std::shared_ptr<grpc::GenericStub> rawClient_;
     bool failing_ = false;
 };
 
