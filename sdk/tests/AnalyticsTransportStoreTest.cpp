@@ -131,7 +131,11 @@ TEST_F(AnalyticsTransportStoreTest, OfflineEventsAreKeptAndSentOnceTheDeviceIsBa
     Transport().Send(online);
     ASSERT_TRUE(Delivered(4));
     ASSERT_TRUE(Drained());
-    EXPECT_EQ(tracker.DeliveredIds(), (Ids{offline[0]->Id(), offline[1]->Id(), offline[2]->Id(), online->Id()}));
+    // The stored three leave together, in order; the online one may overtake them in a call of its own.
+    Ids delivered = tracker.DeliveredIds();
+    std::erase(delivered, online->Id());
+    EXPECT_EQ(delivered, IdsOf(offline));
+    EXPECT_EQ(tracker.DeliveredIds().size(), 4u);
     ASSERT_TRUE(PumpUntil([] { return Transport().FailedEvents().empty(); }));
 }
 

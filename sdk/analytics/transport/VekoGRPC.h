@@ -110,7 +110,7 @@ public:
 
 private:
     static bool MaySend();
-    void UpdateGate();
+    void UpdateGate(bool eventComing = false);
     void LogCounts() const;
 
     std::shared_ptr<TrackerConnection> connection_ = std::make_shared<TrackerConnection>();

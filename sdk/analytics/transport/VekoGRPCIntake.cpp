@@ -27,6 +27,8 @@ void VekoGRPC::Send(EventPtr event) {
     if (!event || AlreadySent(event) || !queue_)
         return;
     sessionIds_.insert(event->Id());
+    // The gate first: the sender must not take the new row under a gate that was open for the last one.
+    UpdateGate(true);
     const std::int64_t seq = queue_->Push(event->Id(), ConvertEvent(*event).SerializeAsString());
     if (seq == 0)
         return;
@@ -36,7 +38,6 @@ void VekoGRPC::Send(EventPtr event) {
         Log::Debug("Found " + std::to_string(queue_->Pending()) + " failed events. Saving...",
                    "SendRoutine");
     }
-    UpdateGate();
     sender_->Wake();
 }
 
@@ -51,9 +52,9 @@ bool VekoGRPC::MaySend() {
     return facade != nullptr && facade->IsAttFlowCompleted();
 }
 
-void VekoGRPC::UpdateGate() {
+void VekoGRPC::UpdateGate(bool eventComing) {
     // Only while something waits: asking for the facade would make one.
-    if (sender_ && queue_->Pending() > 0)
+    if (sender_ && (eventComing || queue_->Pending() > 0))
         sender_->SetMaySend(!quitting_ && InternetConnectionUtils::IsConnected() && MaySend());
 }
 
