@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,10 +47,30 @@ protected:
             ids.push_back(event->Id());
         return ids;
     }
-    static std::size_t Threads() {
+    static std::vector<std::string> ThreadNames() {
+        std::vector<std::string> names;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            names.push_back(name);
+        }
+        return names;
+    }
+    static std::size_t Threads() { return ThreadNames().size(); }
+    static std::size_t ThreadsNamed(const std::string& name) {
+        const std::vector<std::string> names = ThreadNames();
+        return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
+    }
+    // The process's own threads: the test's and the transport's, not gRPC's pools.
+    static std::size_t ThreadsOutsideGrpc() {
         std::size_t count = 0;
-        for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-            ++count;
+        for (const std::string& name : ThreadNames()) {
+            const bool grpc = name.starts_with("event_engine") || name.starts_with("grpc") ||
+                              name.starts_with("default-execut") || name.starts_with("resolver-exec") ||
+                              name.starts_with("timer_manager");
+            count += grpc ? 0 : 1;
+        }
         return count;
     }
 };
@@ -380,13 +401,14 @@ TEST_F(AnalyticsTransportSendTest, DisconnectOfAnUnusedChannelShutsItDown) {
     EXPECT_TRUE(AllLines().empty());
 }
 
-// However many events wait on a failing tracker, the process keeps the same threads.
+// However many events wait on a failing tracker, the process keeps the same threads: one sender.
 TEST_F(AnalyticsTransportSendTest, ThreeHundredPendingSendsKeepTheThreadCount) {
     tracker.Fail(grpc::StatusCode::UNAVAILABLE, "down");
     OpenGate();
     Transport().Send(Generic("first"));
     ASSERT_TRUE(AwaitRetryWait());
     const std::size_t threads = Threads();
+    const std::size_t ours = ThreadsOutsideGrpc();
     for (int round = 0; round < 3; ++round) {
         HandOver(100, "r" + std::to_string(round) + "-");
         Advance(3s);
@@ -394,7 +416,10 @@ TEST_F(AnalyticsTransportSendTest, ThreeHundredPendingSendsKeepTheThreadCount) {
         ASSERT_TRUE(AwaitRetryWait());
     }
     EXPECT_EQ(Transport().Queue().GetCounts().pending, 301);
-    EXPECT_EQ(Threads(), threads);
+    EXPECT_EQ(ThreadsOutsideGrpc(), ours);
+    EXPECT_EQ(ThreadsNamed("analytics-send"), 1u);
+    // gRPC's own pools (shared with the test's server) may take a thread under load, never one a send.
+    EXPECT_LE(Threads(), threads + 3);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <grpcpp/grpcpp.h>
 #pragma GCC diagnostic pop
 
+#include <pthread.h>
+
 #include <sstream>
 #include <string>
 #include <utility>
@@ -93,7 +95,10 @@ EventSender::EventSender(std::shared_ptr<EventQueue> queue, std::shared_ptr<Trac
       options_(options),
       completions_(std::make_unique<grpc::CompletionQueue>()),
       alarm_(std::make_unique<grpc::Alarm>()) {
-    thread_ = std::thread([this] { Run(); });
+    thread_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), "analytics-send");
+        Run();
+    });
 }
 
 EventSender::~EventSender() {
