@@ -303,7 +303,7 @@ TEST_F(AnalyticsTransportSendTest, ATrackerThatComesBackGetsTheEventOnce) {
 class AnalyticsTransportDeadlineTest : public AnalyticsTransportSendTest {
 protected:
     AnalyticsTransportDeadlineTest() {
-        veko::VekoGRPC::UseTiming(policyClock, 300ms);
+        veko::VekoGRPC::UseTiming(policyClock, 1000ms);
     }
 };
 

@@ -14,7 +14,8 @@
 //   Transport()                                              the transport's instance, made on first use
 //   PumpUntil(done)                                          frames (game clock standing still) until
 //                                                            done() or a wall-clock limit
-//   AwaitRetryWait()                                         frames until the sender waits to retry
+//   AwaitRetryWait()                                         frames until the sender waits to retry, with
+//                                                            no call in flight
 
 #include <grpcpp/grpcpp.h>
 #include <gtest/gtest.h>
@@ -288,7 +289,10 @@ protected:
     }
 
     bool AwaitRetryWait() {
-        return PumpUntil([] { return Transport().Sender() != nullptr && Transport().Sender()->RetryWaiting(); });
+        return PumpUntil([] {
+            const veko::EventSender* sender = Transport().Sender();
+            return sender != nullptr && sender->RetryWaiting() && sender->InFlightCount() == 0;
+        });
     }
     // Steps the policy clock and waits until the sender has taken the step.
     void Advance(std::chrono::milliseconds by) {
