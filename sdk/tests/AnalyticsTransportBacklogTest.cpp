@@ -26,15 +26,6 @@ class AnalyticsTransportBacklogTest : public sdk_test::TrackerTest {
 protected:
     AnalyticsTransportBacklogTest() { SetOnline(true); }
 
-    static bool HasOldStore() {
-        return veko::PrefsStorage::Instance().HasKey(veko::Constants::EventDatagRPC);
-    }
-    static Ids IdsOf(const std::vector<EventPtr>& events) {
-        Ids ids;
-        for (const EventPtr& event : events)
-            ids.push_back(event->Id());
-        return ids;
-    }
     static std::string CountsLine() { return "Analytics queue: " + Transport().Queue().CountsText(); }
 };
 

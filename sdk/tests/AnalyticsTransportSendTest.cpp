@@ -41,12 +41,6 @@ protected:
         }
         return events;
     }
-    static Ids IdsOf(const std::vector<EventPtr>& events) {
-        Ids ids;
-        for (const EventPtr& event : events)
-            ids.push_back(event->Id());
-        return ids;
-    }
     static std::vector<std::string> ThreadNames() {
         std::vector<std::string> names;
         for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {

@@ -34,15 +34,6 @@ protected:
         veko::Log::SetLogLevel(veko::LogLevel::Debug);
     }
 
-    static bool HasOldStore() {
-        return veko::PrefsStorage::Instance().HasKey(veko::Constants::EventDatagRPC);
-    }
-    static Ids IdsOf(const std::vector<EventPtr>& events) {
-        Ids ids;
-        for (const EventPtr& event : events)
-            ids.push_back(event->Id());
-        return ids;
-    }
     // Ends this run as a kill would (no quit step), then starts the next one: the transport is made again
     // over the same queue file.
     VekoGRPC& NextRun() {

@@ -40,7 +40,9 @@
 #include "sdk/core/Veko.h"
 #include "platform/resilience/ManualPolicyClock.h"
 #include "sdk/analytics/transport/VekoGRPC.h"
+#include "sdk/core/Constants.h"
 #include "sdk/core/Endpoints.h"
+#include "sdk/core/PrefsStorage.h"
 #include "sdk/tests/SdkCoreTestSupport.h"
 #include "tests/support/StallGate.h"
 #include "tests/support/TemporaryDirectory.h"
@@ -258,13 +260,7 @@ protected:
         });
     }
     std::vector<std::string> ErrorsOf(std::string_view tag) const {
-        std::vector<std::string> found;
-        const std::string prefix = "[ERROR]Veko/" + std::string(tag) + ": ";
-        for (const std::string& line : log.Messages(engine::LogType::Error)) {
-            if (line.starts_with(prefix))
-                found.push_back(line.substr(prefix.size()));
-        }
-        return found;
+        return LinesOf(engine::LogType::Error, "[ERROR]Veko/", tag);
     }
     static veko::EventPtr Generic(const std::string& name) {
         return std::make_shared<veko::GenericEvent>(name);
@@ -302,13 +298,25 @@ protected:
 
     // The warning lines of one tag, in order.
     std::vector<std::string> WarningsOf(std::string_view tag) const {
+        return LinesOf(engine::LogType::Warning, "[WARN]Veko/", tag);
+    }
+    std::vector<std::string> LinesOf(engine::LogType type, std::string_view level, std::string_view tag) const {
         std::vector<std::string> found;
-        const std::string prefix = "[WARN]Veko/" + std::string(tag) + ": ";
-        for (const std::string& line : log.Messages(engine::LogType::Warning)) {
+        const std::string prefix = std::string(level) + std::string(tag) + ": ";
+        for (const std::string& line : log.Messages(type)) {
             if (line.starts_with(prefix))
                 found.push_back(line.substr(prefix.size()));
         }
         return found;
+    }
+    static bool HasOldStore() {
+        return veko::PrefsStorage::Instance().HasKey(veko::Constants::EventDatagRPC);
+    }
+    static std::vector<std::string> IdsOf(const std::vector<veko::EventPtr>& events) {
+        std::vector<std::string> ids;
+        for (const veko::EventPtr& event : events)
+            ids.push_back(event->Id());
+        return ids;
     }
 
     engine::ScopedDeviceFacts restoreFacts{engine::Device::Facts()};
