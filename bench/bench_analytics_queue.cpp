@@ -195,7 +195,7 @@ void BM_AnalyticsDelivery(benchmark::State& state) {
     state.counters["plain_events_per_s"] = events / plainSeconds;
     state.counters["ratio"] = plainSeconds / transportSeconds;
 }
-BENCHMARK(BM_AnalyticsDelivery)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyticsDelivery)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
