@@ -100,7 +100,7 @@ TEST_F(AnalyticsTransportKillTest, KilledAtRandomMomentsLosesNothingAndRepeatsOn
     tracker.Chaos(seed, 25, 10);
 
     const std::string queue = (directory.Path() / "child-queue.sqlite").string();
-    const std::vector<std::string> common{queue, caFile.string(), server.Address(), "300"};
+    const std::vector<std::string> common{queue, caFile.string(), server.Address(), "1000"};
     std::set<std::string> accepted;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
