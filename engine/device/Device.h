@@ -1,7 +1,8 @@
 #pragma once
 // The process's current device facts (main thread).
 //
-//   Device::Facts()       the current facts; DeviceFacts::Desktop() until something sets them
+//   Device::Facts()       the current facts; DeviceFacts::Desktop() until something sets them, whose
+//                         reachability follows the machine's network link (read again at most once a second)
 //   Device::SetFacts(f)   replace them all at once
 //   Device::Reset()       back to the desktop facts
 //   ScopedDeviceFacts     for tests: sets facts for a scope and restores the previous ones

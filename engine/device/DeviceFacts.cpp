@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/device/DataPaths.h"
+#include "engine/device/MachineReachability.h"
 
 namespace engine {
 
@@ -176,6 +177,7 @@ DeviceFacts DeviceFacts::Desktop() {
     facts.processorCount = cores > 0 ? static_cast<int>(cores) : 1;
     facts.processorFrequencyMHz = ProcessorFrequencyMHz();
     facts.systemMemoryMB = SystemMemoryMB();
+    facts.reachability = MachineReachability::Read();
     return facts;
 }
 

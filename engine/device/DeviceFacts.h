@@ -52,7 +52,8 @@ struct DeviceFacts {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
     // The desktop build's facts: the defaults above plus what this Linux machine tells cheaply (model,
-    // operating system, processor, memory, a stable id derived from the machine id) and the data directory.
+    // operating system, processor, memory, a stable id derived from the machine id, whether a network link
+    // other than loopback is up) and the data directory.
     static DeviceFacts Desktop();
 };
 

@@ -46,15 +46,17 @@ public:
     // HalfOpen as soon as the break has elapsed, even before the next execution takes the trial.
     CircuitState State() const;
 
-private:
+    // The same rules for an execution whose outcome arrives later (an asynchronous call): Admit() before
+    // starting it (throws BrokenCircuitError when refused), then exactly one Record... with its admission.
     struct Admission {
         bool trial = false;
         std::uint64_t closedPeriod = 0;
     };
-
     Admission Admit();
     void RecordSuccess(const Admission& admission);
     void RecordFailure(const Admission& admission, const std::exception& error);
+
+private:
     void BreakLocked(const std::exception& error);
 
     const int failuresBeforeBreaking_;

@@ -1,10 +1,13 @@
-// The analytics transport against a real TLS tracker: delivery of single events and batches, the
-// deadline of each attempt, retries 3 s apart on the policy clock, the breaker shared by every send,
-// which servers it trusts, and quitting with sends pending or in flight.
+// The analytics transport's sender against a real TLS tracker: delivery alone and in batches, the deadline
+// of each attempt, retries 3 s apart on the policy clock, the shared breaker, errors that can never succeed,
+// batches refused as too large, which servers it trusts, a missing channel, quitting with calls pending or in
+// flight, and a fixed number of threads whatever the backlog.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,76 +21,97 @@ namespace {
 using namespace std::chrono_literals;
 using platform::resilience::CircuitState;
 using sdk_test::TrackerTest;
+using veko::EventPtr;
 using veko::TrackerConnection;
-using veko::VekoGRPC;
-
-analyticspb::Event WireEvent(const std::string& id) {
-    analyticspb::Event event;
-    event.set_id(id);
-    event.set_type("level_event");
-    event.set_timestamp(1700000000123);
-    (*event.mutable_eventdata())["level"] = "7";
-    event.mutable_device()->set_model("Pixel Test");
-    event.mutable_appinfo()->set_sdkversion("4.2.2");
-    return event;
-}
+using Ids = std::vector<std::string>;
 
 class AnalyticsTransportSendTest : public TrackerTest {
 protected:
-    AnalyticsTransportSendTest() { veko::Log::SetLogLevel(veko::LogLevel::Debug); }
+    AnalyticsTransportSendTest() {
+        veko::Log::SetLogLevel(veko::LogLevel::Debug);
+        SetOnline(true);
+    }
 
-    bool Done(const VekoGRPC::SendTask& task) {
-        return PumpUntil([&] { return task.IsDone(); });
+    // Handed over with the gate shut, so that they leave together once it opens.
+    std::vector<EventPtr> HandOver(int count, const std::string& prefix = "e") {
+        std::vector<EventPtr> events;
+        for (int i = 0; i < count; ++i) {
+            events.push_back(Generic(prefix + std::to_string(i)));
+            Transport().Send(events.back());
+        }
+        return events;
+    }
+    static std::vector<std::string> ThreadNames() {
+        std::vector<std::string> names;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            names.push_back(name);
+        }
+        return names;
+    }
+    static std::size_t Threads() { return ThreadNames().size(); }
+    static std::size_t ThreadsNamed(const std::string& name) {
+        const std::vector<std::string> names = ThreadNames();
+        return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
+    }
+    // The process's own threads: the test's and the transport's, not gRPC's pools.
+    static std::size_t ThreadsOutsideGrpc() {
+        std::size_t count = 0;
+        for (const std::string& name : ThreadNames()) {
+            const bool grpc = name.starts_with("event_engine") || name.starts_with("grpc") ||
+                              name.starts_with("default-execut") || name.starts_with("resolver-exec") ||
+                              name.starts_with("timer_manager");
+            count += grpc ? 0 : 1;
+        }
+        return count;
     }
 };
 
-TEST_F(AnalyticsTransportSendTest, DeliveredCallsCompleteOnceWhateverTheAnswerSays) {
+TEST_F(AnalyticsTransportSendTest, OneEventGoesThroughTrackAndABacklogAsOneBatchWhateverTheAnswerSays) {
     for (const bool success : {true, false}) {
         SCOPED_TRACE(success ? "Success true" : "Success false");
         tracker.Answer(success);
-        const int callsBefore = tracker.Calls();
+        const std::size_t before = tracker.DeliveredIds().size();
+        const EventPtr single = Generic("single");
+        OpenGate();
+        Transport().Send(single);
+        ASSERT_TRUE(Delivered(before + 1));
+        ASSERT_TRUE(Drained());
 
-        VekoGRPC::SendTask single = Transport().SendAsync(WireEvent("e-1"));
-        ASSERT_TRUE(Done(single));
-        VekoGRPC::SendTask batch = Transport().SendAllAsync({WireEvent("b-1"), WireEvent("b-2")});
-        ASSERT_TRUE(Done(batch));
-
-        // No retry follows a delivered call.
-        EXPECT_EQ(tracker.Calls() - callsBefore, 2);
-        EXPECT_EQ(policyClock->WaiterCount(), 0u);
-        EXPECT_TRUE(WarningsOf("SendAsync").empty());
-        EXPECT_TRUE(WarningsOf("SendAllAsync").empty());
+        // Nothing is sent while offline; back online the three leave as one TrackAll, in order.
+        SetOnline(false);
+        const std::vector<EventPtr> held = HandOver(3, success ? "t" : "f");
+        for (int frame = 0; frame < 5; ++frame)
+            world.RunFrame();
+        EXPECT_EQ(tracker.DeliveredIds().size(), before + 1);
+        SetOnline(true);
+        ASSERT_TRUE(Delivered(before + 4));
+        ASSERT_TRUE(Drained());
+        EXPECT_EQ(tracker.Batches().back().events_size(), 3);
+        const Ids delivered = tracker.DeliveredIds();
+        EXPECT_EQ(Ids(delivered.end() - 3, delivered.end()), IdsOf(held));
+        EXPECT_EQ(tracker.Tracked().back().id(), single->Id());
+        EXPECT_EQ(tracker.Tracked().back().type(), "single");
     }
-    const std::vector<analyticspb::Event> tracked = tracker.Tracked();
-    ASSERT_EQ(tracked.size(), 2u);
-    EXPECT_EQ(tracked.back().SerializeAsString(), WireEvent("e-1").SerializeAsString());
-    const std::vector<analyticspb::Events> batches = tracker.Batches();
-    ASSERT_EQ(batches.size(), 2u);
-    ASSERT_EQ(batches.back().events_size(), 2);
-    EXPECT_EQ(batches.back().events(0).id(), "b-1");
-    EXPECT_EQ(batches.back().events(1).id(), "b-2");
-    EXPECT_EQ(batches.back().events(1).SerializeAsString(), WireEvent("b-2").SerializeAsString());
-}
-
-TEST_F(AnalyticsTransportSendTest, TaskCompletesOnTheMainThreadAtAQueueDrain) {
-    VekoGRPC::SendTask task = Transport().SendAsync(WireEvent("e-1"));
-    // No frame runs here: the worker's outcome waits in the main-thread queue.
-    const auto until = std::chrono::steady_clock::now() + kLimit;
-    while (world.MainThread().PendingCount() == 0 && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(1ms);
-    ASSERT_EQ(tracker.Calls(), 1);
-    EXPECT_FALSE(task.IsDone());
-    world.RunFrame();
-    EXPECT_TRUE(task.IsDone());
+    // No retry follows a delivered call.
+    EXPECT_EQ(tracker.Calls(), 4);
+    EXPECT_TRUE(WarningsOf("SendAsync").empty());
+    EXPECT_TRUE(WarningsOf("SendAllAsync").empty());
+    const veko::EventQueue::Counts counts = Transport().Queue().GetCounts();
+    EXPECT_EQ(counts.accepted, 8);
+    EXPECT_EQ(counts.acknowledged, 8);
 }
 
 TEST_F(AnalyticsTransportSendTest, EachAttemptGetsATenSecondDeadline) {
     tracker.Fail(grpc::StatusCode::UNAVAILABLE, "busy");
-    VekoGRPC::SendTask task = Transport().SendAsync(WireEvent("e-1"));
-    ASSERT_TRUE(AwaitRetryWaits(1));
+    OpenGate();
+    Transport().Send(Generic("e"));
+    ASSERT_TRUE(AwaitRetryWait());
     tracker.Answer();
-    policyClock->Advance(3s);
-    ASSERT_TRUE(Done(task));
+    Advance(3s);
+    ASSERT_TRUE(Delivered(1));
 
     // Taken anew at each attempt: the second one has its full 10 s again (the wire rounds it up a little).
     const std::vector<std::chrono::milliseconds> left = tracker.DeadlinesLeft();
@@ -98,27 +122,28 @@ TEST_F(AnalyticsTransportSendTest, EachAttemptGetsATenSecondDeadline) {
     }
 }
 
-// The timeline of one send against a failing tracker, on the policy clock:
+// The timeline against a failing tracker, on the policy clock:
 //   0 s fail, 3 s fail, 6 s fail (the breaker opens for 5 s), 9 s refused, 12 s half-open trial.
 TEST_F(AnalyticsTransportSendTest, FailuresRetryEveryThreeSecondsAndOpenTheBreakerAfterThree) {
     tracker.Fail(grpc::StatusCode::UNAVAILABLE, "tracker down");
-    VekoGRPC::SendTask task = Transport().SendAsync(WireEvent("e-1"));
-
+    OpenGate();
+    Transport().Send(Generic("e"));
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        ASSERT_TRUE(AwaitRetryWaits(1)) << attempt;
-        EXPECT_EQ(tracker.Calls(), attempt);
-        policyClock->Advance(2999ms);
-        EXPECT_EQ(policyClock->WaiterCount(), 1u) << "retried before 3 s";
-        policyClock->Advance(1ms);
+        ASSERT_TRUE(tracker.AwaitCalls(attempt)) << attempt;
+        ASSERT_TRUE(AwaitRetryWait()) << attempt;
+        Advance(2999ms);
+        EXPECT_EQ(tracker.Calls(), attempt) << "retried before 3 s";
+        Advance(1ms);
     }
-    ASSERT_TRUE(AwaitRetryWaits(1));
+    ASSERT_TRUE(PumpUntil([&] { return WarningsOf("SendAsync").size() == 4; }));
     // The fourth attempt, at 9 s, was refused by the open breaker without reaching the tracker.
     EXPECT_EQ(tracker.Calls(), 3);
     EXPECT_EQ(Transport().BreakerState(), CircuitState::Open);
 
     tracker.Answer();
-    policyClock->Advance(3s);  // 12 s: the breaker has been open for 6 s, one trial goes through
-    ASSERT_TRUE(Done(task));
+    Advance(3s);  // 12 s: the breaker has been open for 6 s, one trial goes through
+    ASSERT_TRUE(Delivered(1));
+    ASSERT_TRUE(Drained());
     EXPECT_EQ(tracker.Calls(), 4);
     EXPECT_EQ(Transport().BreakerState(), CircuitState::Closed);
 
@@ -138,51 +163,53 @@ TEST_F(AnalyticsTransportSendTest, FailuresRetryEveryThreeSecondsAndOpenTheBreak
                                         "RPC: Closing the circuit"}));
 }
 
-TEST_F(AnalyticsTransportSendTest, AFailedTrialOpensTheBreakerForAnotherFiveSeconds) {
-    tracker.Fail(grpc::StatusCode::INTERNAL, "boom");
-    VekoGRPC::SendTask task = Transport().SendAsync(WireEvent("e-1"));
-    for (int attempt = 1; attempt <= 4; ++attempt) {  // 0, 3, 6 fail; 9 refused
-        ASSERT_TRUE(AwaitRetryWaits(1));
-        policyClock->Advance(3s);
+// An event the tracker can never take is dropped after three attempts and counted under its reason; a
+// transient failure keeps it, however often.
+TEST_F(AnalyticsTransportSendTest, ErrorsThatCanNeverSucceedDropTheEventAfterThreeAttempts) {
+    struct Case {
+        grpc::StatusCode code;
+        bool dropped;
+    };
+    for (const Case c : {Case{grpc::StatusCode::INVALID_ARGUMENT, true}, Case{grpc::StatusCode::UNAVAILABLE, false},
+                         Case{grpc::StatusCode::INTERNAL, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        tracker.Fail(c.code, "no");
+        OpenGate();
+        const EventPtr event = Generic("bad");
+        const int callsBefore = tracker.Calls();
+        Transport().Send(event);
+        ASSERT_TRUE(StepUntilCalls(callsBefore + (c.dropped ? 3 : 5)));
+        const veko::EventQueue::Counts counts = Transport().Queue().GetCounts();
+        if (c.dropped) {
+            ASSERT_TRUE(Drained());
+            EXPECT_EQ(Transport().Queue().GetCounts().dropped.at("InvalidArgument"), 1);
+            EXPECT_TRUE(AnyLineContains("[ERROR]Veko/SendAsync: Dropped event " + event->Id() +
+                                        " after 3 attempts: InvalidArgument - no"));
+        } else {
+            EXPECT_EQ(counts.pending, 1);
+            EXPECT_EQ(counts.Dropped(), 0);
+        }
+        // A fresh transport and breaker for the next case.
+        engine::Object::DestroyImmediate(&Transport().GetGameObject());
+        world.RunFrame();
+        std::filesystem::remove(directory.Path() / "queue.sqlite");
+        log.Clear();
     }
-    ASSERT_TRUE(tracker.AwaitCalls(4));  // 12 s: the trial fails and opens the breaker again
-    ASSERT_TRUE(AwaitRetryWaits(1));
-    tracker.Answer();
-    policyClock->Advance(3s);  // 15 s: refused, open since 12 s
-    ASSERT_TRUE(AwaitRetryWaits(1));
-    EXPECT_EQ(tracker.Calls(), 4);
-    EXPECT_EQ(Transport().BreakerState(), CircuitState::Open);
-    policyClock->Advance(3s);  // 18 s: the next trial is delivered
-    ASSERT_TRUE(Done(task));
-    EXPECT_EQ(tracker.Calls(), 5);
 }
 
-TEST_F(AnalyticsTransportSendTest, SingleAndBatchSendsCountTowardOneBreaker) {
-    tracker.Fail(grpc::StatusCode::UNAVAILABLE, "tracker down");
-    VekoGRPC::SendTask single = Transport().SendAsync(WireEvent("e-1"));
-    VekoGRPC::SendTask batch = Transport().SendAllAsync({WireEvent("b-1")});
-    ASSERT_TRUE(AwaitRetryWaits(2));
-    EXPECT_EQ(Transport().BreakerState(), CircuitState::Closed);  // two failures so far
-
-    // The third failure, of either send, opens it; the other's retry reaches the tracker only when it
-    // passed the breaker before that failure was counted.
-    policyClock->Advance(3s);
-    ASSERT_TRUE(tracker.AwaitCalls(3));
-    ASSERT_TRUE(AwaitRetryWaits(2));
-    EXPECT_EQ(Transport().BreakerState(), CircuitState::Open);
-    const int calls = tracker.Calls();
-    EXPECT_TRUE(calls == 3 || calls == 4) << calls;
-
-    policyClock->Advance(3s);  // both refused while open
-    ASSERT_TRUE(AwaitRetryWaits(2));
-    EXPECT_EQ(tracker.Calls(), calls);
-    const std::string refused = "] RPC: Exception: The circuit is open; the call was not made.";
-    ASSERT_EQ(WarningsOf("SendAsync").size(), 3u);
-    ASSERT_EQ(WarningsOf("SendAllAsync").size(), 3u);
-    EXPECT_TRUE(WarningsOf("SendAsync").back().ends_with(refused));
-    EXPECT_TRUE(WarningsOf("SendAllAsync").back().ends_with(refused));
-    EXPECT_FALSE(single.IsDone());
-    EXPECT_FALSE(batch.IsDone());
+// A batch refused as too large is split until its parts are taken; nothing is lost or repeated.
+TEST_F(AnalyticsTransportSendTest, ABatchRefusedAsTooLargeIsSplit) {
+    tracker.RefuseBatchesOver(3);
+    const std::vector<EventPtr> events = HandOver(10);
+    OpenGate();
+    ASSERT_TRUE(Delivered(10));
+    ASSERT_TRUE(Drained());
+    Ids delivered = tracker.DeliveredIds();
+    std::sort(delivered.begin(), delivered.end());
+    Ids expected = IdsOf(events);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(delivered, expected);
+    EXPECT_EQ(Transport().Queue().GetCounts().acknowledged, 10);
 }
 
 // A tracker that goes away, and one whose certificate this client was not told to trust: each attempt
@@ -199,116 +226,148 @@ TEST_F(AnalyticsTransportSendTest, UnreachableOrUntrustedTrackerIsRetried) {
              UseTrackerEndpoint(server.Address(),
                                 directory.Write("other-ca.pem", certificates.UntrustedCaCertificatePem()));
          }},
-        {"no tracker host", [] { veko::Endpoints::Use(veko::Endpoints()); }},
     };
+    OpenGate();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
         log.Clear();
-        VekoGRPC::SendTask task = Transport().SendAsync(WireEvent("e-1"));
-        ASSERT_TRUE(AwaitRetryWaits(1));
+        Transport().Send(Generic("e"));
+        ASSERT_TRUE(AwaitRetryWait());
         EXPECT_EQ(tracker.Calls(), 0);
         const std::vector<std::string> retries = WarningsOf("SendAsync");
         ASSERT_EQ(retries.size(), 1u);
         EXPECT_NE(retries[0].find("RPC: Exception: Unavailable - "), std::string::npos) << retries[0];
         EXPECT_TRUE(retries[0].ends_with(" - Retrying 1")) << retries[0];
-        EXPECT_FALSE(task.IsDone());
 
-        // A fresh transport for the next case, made against its endpoint.
         engine::Object::DestroyImmediate(&Transport().GetGameObject());
         world.RunFrame();
+        std::filesystem::remove(directory.Path() / "queue.sqlite");
         server.Start();
         UseTrackerEndpoint(server.Address(), caFile);
     }
 }
 
+// Without a tracker host nothing is attempted and nothing spins; once there is one, the channel is made
+// before the next attempt and the waiting events go.
+TEST_F(AnalyticsTransportSendTest, WithoutAChannelEventsWaitAndGoOnceOneCanBeMade) {
+    veko::Endpoints::Use(veko::Endpoints());
+    OpenGate();
+    const std::vector<EventPtr> early = HandOver(3);
+    for (int frame = 0; frame < 20; ++frame)
+        world.RunFrame();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(Transport().Sender()->RetryWaiting());
+    EXPECT_TRUE(WarningsOf("SendAsync").empty());
+    EXPECT_TRUE(WarningsOf("SendAllAsync").empty());
+    EXPECT_EQ(ErrorsOf("ConnectToTracker"), (std::vector<std::string>{"No tracker host is configured"}))
+        << "said once";
+    EXPECT_FALSE(Transport().Connection().HasChannel());
+    EXPECT_EQ(Transport().Queue().GetCounts().pending, 3);
+
+    UseTrackerEndpoint(server.Address(), caFile);
+    Transport().Send(Generic("late"));
+    ASSERT_TRUE(Delivered(4));
+    ASSERT_TRUE(Drained());
+    const Ids delivered = tracker.DeliveredIds();
+    for (const EventPtr& event : early)
+        EXPECT_EQ(std::count(delivered.begin(), delivered.end(), event->Id()), 1) << event->EventType();
+}
+
 TEST_F(AnalyticsTransportSendTest, ATrackerThatComesBackGetsTheEventOnce) {
     server.Stop();
-    VekoGRPC::SendTask task = Transport().SendAsync(WireEvent("e-1"));
-    ASSERT_TRUE(AwaitRetryWaits(1));
+    OpenGate();
+    Transport().Send(Generic("e"));
+    ASSERT_TRUE(AwaitRetryWait());
     server.Start();
 
     // The channel reconnects in its own (real) time; every wait in between is stepped through, the
     // breaker's included.
     const auto until = std::chrono::steady_clock::now() + 15s;
-    while (!task.IsDone() && std::chrono::steady_clock::now() < until) {
-        if (policyClock->WaitForWaiters(1, 20ms))
-            policyClock->Advance(3s);
+    while (tracker.DeliveredIds().empty() && std::chrono::steady_clock::now() < until) {
+        if (Transport().Sender()->RetryWaiting())
+            Advance(3s);
         world.RunFrame();
     }
-    ASSERT_TRUE(task.IsDone());
-    EXPECT_EQ(tracker.DeliveredIds(), (std::vector<std::string>{"e-1"}));
+    ASSERT_EQ(tracker.DeliveredIds().size(), 1u);
+    ASSERT_TRUE(Drained());
     EXPECT_EQ(tracker.Calls(), 1);
 }
 
-class AnalyticsTransportDeadlineTest : public TrackerTest {
+class AnalyticsTransportDeadlineTest : public AnalyticsTransportSendTest {
 protected:
-    AnalyticsTransportDeadlineTest() : TrackerTest(300ms) { veko::Log::SetLogLevel(veko::LogLevel::Debug); }
+    AnalyticsTransportDeadlineTest() {
+        veko::VekoGRPC::UseTiming(policyClock, 1000ms);
+    }
 };
 
 TEST_F(AnalyticsTransportDeadlineTest, AHangingAttemptEndsAtItsDeadlineAndIsRetriedThreeSecondsLater) {
+    // Connected first, so that the short deadline is spent at the tracker, not on the handshake.
+    OpenGate();
+    Transport().Send(Generic("warm-up"));
+    ASSERT_TRUE(Delivered(1));
+    ASSERT_TRUE(Drained());
     tracker.Stall();
-    VekoGRPC::SendTask task = Transport().SendAsync(WireEvent("e-1"));
-    ASSERT_TRUE(AwaitRetryWaits(1));
+    Transport().Send(Generic("e"));
+    ASSERT_TRUE(AwaitRetryWait());
     const std::vector<std::string> retries = WarningsOf("SendAsync");
     ASSERT_EQ(retries.size(), 1u);
     EXPECT_NE(retries[0].find("RPC: Exception: DeadlineExceeded - "), std::string::npos) << retries[0];
 
-    tracker.Answer();  // the stalled call stays held until its own deadline ends it on the server
-    policyClock->Advance(2999ms);
-    EXPECT_EQ(tracker.Calls(), 1);
-    policyClock->Advance(1ms);
-    ASSERT_TRUE(PumpUntil([&] { return task.IsDone(); }));
+    tracker.Answer();
+    Advance(2999ms);
     EXPECT_EQ(tracker.Calls(), 2);
-    EXPECT_EQ(tracker.DeliveredIds(), (std::vector<std::string>{"e-1"}));
+    Advance(1ms);
+    ASSERT_TRUE(Delivered(2));
+    EXPECT_EQ(tracker.Calls(), 3);
 }
 
-TEST_F(AnalyticsTransportSendTest, QuitCancelsPendingRetriesAndDisconnects) {
+TEST_F(AnalyticsTransportSendTest, QuitStopsRetriesKeepsTheEventsAndDisconnects) {
     tracker.Fail(grpc::StatusCode::UNAVAILABLE, "tracker down");
-    VekoGRPC::SendTask single = Transport().SendAsync(WireEvent("e-1"));
-    VekoGRPC::SendTask batch = Transport().SendAllAsync({WireEvent("b-1")});
-    ASSERT_TRUE(AwaitRetryWaits(2));
+    OpenGate();
+    HandOver(2);
+    ASSERT_TRUE(AwaitRetryWait());
     EXPECT_EQ(Transport().Connection().State(), TrackerConnection::ChannelState::Ready);
 
     world.Quit();
 
-    // The waits end at once; no attempt follows, whatever the clock does.
-    ASSERT_TRUE(PumpUntil([&] { return single.IsDone() && batch.IsDone(); }));
-    policyClock->Advance(1h);
-    EXPECT_EQ(tracker.Calls(), 2);
+    const int calls = tracker.Calls();
+    Advance(1h);
+    EXPECT_EQ(tracker.Calls(), calls);
     ASSERT_TRUE(PumpUntil([&] { return !Transport().Connection().HasChannel(); }));
     EXPECT_TRUE(AnyLineContains("[DEBUG]Veko/DisconnectFromTracker: Disconnecting from Tracker"));
     ASSERT_TRUE(PumpUntil([&] { return AnyLineContains("[DEBUG]Veko/DisconnectFromTracker: Done"); }));
-    // The registration is kept.
-    EXPECT_EQ(VekoGRPC::Instance(), &Transport());
+    EXPECT_TRUE(AnyLineContains("[INFO]Veko/VekoGRPC: Analytics queue: accepted=2 acknowledged=0 pending=2 "
+                                "dropped=0 aside=0"));
+    EXPECT_EQ(veko::VekoGRPC::Instance(), &Transport());
 
-    // A send after quit completes without contacting the tracker.
-    VekoGRPC::SendTask late = Transport().SendAsync(WireEvent("e-2"));
-    VekoGRPC::SendTask lateBatch = Transport().SendAllAsync({WireEvent("b-2")});
+    // Handed over after quit: kept for the next run, nothing attempted.
+    Transport().Send(Generic("late"));
     world.RunFrame();
-    EXPECT_TRUE(late.IsDone());
-    EXPECT_TRUE(lateBatch.IsDone());
-    EXPECT_EQ(tracker.Calls(), 2);
+    EXPECT_EQ(tracker.Calls(), calls);
+    EXPECT_EQ(Transport().Queue().GetCounts().pending, 3);
 }
 
-TEST_F(AnalyticsTransportSendTest, QuitEndsAnAttemptInFlightSoNothingWaitsForItsDeadline) {
+// A tracker that holds every call: quit cancels what is in flight at once and keeps its events queued.
+TEST_F(AnalyticsTransportSendTest, QuitWithTheTrackerBlackHoledReturnsWithinTwoSeconds) {
     tracker.Stall();
-    VekoGRPC::SendTask task = Transport().SendAsync(WireEvent("e-1"));
+    OpenGate();
+    HandOver(5);
     ASSERT_TRUE(gate.AwaitEntered(1, kLimit));
 
     const auto quitAt = std::chrono::steady_clock::now();
     world.Quit();
-    ASSERT_TRUE(PumpUntil([&] { return task.IsDone(); }, 2000ms));
     EXPECT_LT(std::chrono::steady_clock::now() - quitAt, 2000ms);
-    EXPECT_EQ(Transport().Connection().InFlightCount(), 0u);
-    EXPECT_TRUE(WarningsOf("SendAsync").empty()) << "a cancelled attempt is not retried";
-    EXPECT_EQ(tracker.Calls(), 1);
+    EXPECT_EQ(Transport().Sender()->InFlightCount(), 0u);
+    EXPECT_TRUE(WarningsOf("SendAllAsync").empty()) << "a cancelled attempt is not retried";
+    EXPECT_EQ(Transport().Queue().GetCounts().pending, 5);
 }
 
 TEST_F(AnalyticsTransportSendTest, DisconnectOfAChannelThatIsNotReadyOrIdleOnlyWarns) {
     server.Stop();
-    VekoGRPC::SendTask task = Transport().SendAsync(WireEvent("e-1"));
-    ASSERT_TRUE(AwaitRetryWaits(1));
+    OpenGate();
+    Transport().Send(Generic("e"));
+    ASSERT_TRUE(AwaitRetryWait());
     ASSERT_TRUE(PumpUntil([&] {
         const auto state = Transport().Connection().State();
         return state == TrackerConnection::ChannelState::TransientFailure ||
@@ -323,7 +382,6 @@ TEST_F(AnalyticsTransportSendTest, DisconnectOfAChannelThatIsNotReadyOrIdleOnlyW
                 warnings[0] == "Couldnt disconnect because channel state was Connecting")
         << warnings[0];
     EXPECT_FALSE(AnyLineContains("Disconnecting from Tracker"));
-    EXPECT_TRUE(PumpUntil([&] { return task.IsDone(); }));
 }
 
 TEST_F(AnalyticsTransportSendTest, DisconnectOfAnUnusedChannelShutsItDown) {
@@ -332,10 +390,30 @@ TEST_F(AnalyticsTransportSendTest, DisconnectOfAnUnusedChannelShutsItDown) {
     EXPECT_FALSE(Transport().Connection().HasChannel());
     EXPECT_TRUE(AnyLineContains("[DEBUG]Veko/DisconnectFromTracker: Disconnecting from Tracker"));
     EXPECT_TRUE(AnyLineContains("[DEBUG]Veko/DisconnectFromTracker: Done"));
-    // Nothing left to shut down.
     log.Clear();
     Transport().DisconnectFromTracker().wait();
     EXPECT_TRUE(AllLines().empty());
+}
+
+// However many events wait on a failing tracker, the process keeps the same threads: one sender.
+TEST_F(AnalyticsTransportSendTest, ThreeHundredPendingSendsKeepTheThreadCount) {
+    tracker.Fail(grpc::StatusCode::UNAVAILABLE, "down");
+    OpenGate();
+    Transport().Send(Generic("first"));
+    ASSERT_TRUE(AwaitRetryWait());
+    const std::size_t threads = Threads();
+    const std::size_t ours = ThreadsOutsideGrpc();
+    for (int round = 0; round < 3; ++round) {
+        HandOver(100, "r" + std::to_string(round) + "-");
+        Advance(3s);
+        Advance(3s);
+        ASSERT_TRUE(AwaitRetryWait());
+    }
+    EXPECT_EQ(Transport().Queue().GetCounts().pending, 301);
+    EXPECT_EQ(ThreadsOutsideGrpc(), ours);
+    EXPECT_EQ(ThreadsNamed("analytics-send"), 1u);
+    // gRPC's own pools (shared with the test's server) may take a thread under load, never one a send.
+    EXPECT_LE(Threads(), threads + 3);
 }
 
 }  // namespace

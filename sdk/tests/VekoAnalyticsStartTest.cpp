@@ -305,12 +305,16 @@ TEST_F(VekoAnalyticsOnlineTest, StartEventsReachTheTrackerOnceTheConfigurationIs
 
     veko::VekoGameConfig::Instance().OnGetGameConfigError();
     ASSERT_TRUE(PumpUntil([&] { return tracker.DeliveredIds().size() >= 2; }));
+    // Alone or in one batch, as the transport's queue holds them when the gate opens.
+    std::vector<analyticspb::Event> sent = tracker.Tracked();
+    for (const analyticspb::Events& batch : tracker.Batches())
+        sent.insert(sent.end(), batch.events().begin(), batch.events().end());
     Strings types;
-    for (const analyticspb::Event& event : tracker.Tracked())
+    for (const analyticspb::Event& event : sent)
         types.push_back(event.type());
     std::sort(types.begin(), types.end());
     EXPECT_EQ(types, (Strings{"first_open", "session_start"}));
-    for (const analyticspb::Event& event : tracker.Tracked()) {
+    for (const analyticspb::Event& event : sent) {
         EXPECT_EQ(event.userid(), analytics->UserData()->UserId().value_or(""));
         EXPECT_EQ(event.userproperties().at("session_id"), std::to_string(analytics->GetSessionId()));
     }

@@ -5,19 +5,9 @@
 
 #include <utility>
 
-#include "protocol/RpcStatusText.h"
 #include "sdk/core/Log.h"
 
 namespace veko {
-
-struct TrackerConnection::Call {
-    grpc::ClientContext context;
-    analyticspb::EventResponse answer;
-};
-
-TrackerConnection::~TrackerConnection() {
-    Shutdown();
-}
 
 bool TrackerConnection::Connect(const Endpoint& endpoint) {
     {
@@ -28,24 +18,31 @@ bool TrackerConnection::Connect(const Endpoint& endpoint) {
                 return true;
         }
     }
-    if (endpoint.Empty()) {
-        Log::Error("No tracker host is configured", "ConnectToTracker");
-        return false;
-    }
     grpc::SslCredentialsOptions tls;
-    if (!endpoint.ReadRootCertificates(tls.pem_root_certs)) {
-        Log::Error("Cannot read the root certificates " + endpoint.RootCertificatesFile.string(),
-                   "ConnectToTracker");
+    const char* whyNot = nullptr;
+    if (endpoint.Empty())
+        whyNot = "No tracker host is configured";
+    else if (!endpoint.ReadRootCertificates(tls.pem_root_certs))
+        whyNot = "Cannot read the root certificates ";
+    if (whyNot != nullptr) {
+        const std::lock_guard lock(mutex_);
+        // Asked again before every attempt: said once until it works.
+        if (!failing_)
+            Log::Error(whyNot + (endpoint.Empty() ? std::string() : endpoint.RootCertificatesFile.string()),
+                       "ConnectToTracker");
+        failing_ = true;
         return false;
     }
     // Empty roots mean the system's: there is no plaintext form.
     std::shared_ptr<grpc::Channel> channel =
         grpc::CreateChannel(endpoint.Target(), grpc::SslCredentials(tls));
     std::shared_ptr<analyticspb::Tracker::Stub> client = analyticspb::Tracker::NewStub(channel);
+    auto rawClient = std::make_shared<grpc::GenericStub>(channel);
     const std::lock_guard lock(mutex_);
     channel_ = std::move(channel);
     client_ = std::move(client);
-    closed_ = false;
+    rawClient_ = std::move(rawClient);
+    failing_ = false;
     return true;
 }
 
@@ -93,66 +90,21 @@ const char* TrackerConnection::StateName(ChannelState state) {
     return "Shutdown";
 }
 
-template <typename Request, typename Invoke>
-void TrackerConnection::Run(const Request& request, Deadline deadline, Invoke invoke) {
-    auto call = std::make_shared<Call>();
-    call->context.set_deadline(std::chrono::system_clock::now() + deadline);
-    std::shared_ptr<analyticspb::Tracker::Stub> client;
-    {
-        const std::lock_guard lock(mutex_);
-        if (closed_)
-            throw RpcError(grpc::Status(grpc::StatusCode::CANCELLED, "the tracker connection is shut down"));
-        if (!client_)
-            throw RpcError(grpc::Status(grpc::StatusCode::UNAVAILABLE, "no channel to the tracker"));
-        client = client_;
-        live_.insert(call);
-    }
-    // A blocking call on this worker: when it returns, gRPC is done with the call, so a Shutdown that waits
-    // for it may let the channel go at once. A Shutdown before the call starts still ends it: a context
-    // cancelled before its call starts cancels the call as it starts.
-    grpc::Status status = invoke(*client, call->context, request, call->answer);
-    {
-        const std::lock_guard lock(mutex_);
-        live_.erase(call);
-        settled_.notify_all();
-    }
-    if (!status.ok())
-        throw RpcError(std::move(status));
+std::shared_ptr<analyticspb::Tracker::Stub> TrackerConnection::Client() const {
+    const std::lock_guard lock(mutex_);
+    return client_;
 }
 
-void TrackerConnection::Track(const analyticspb::Event& event, Deadline deadline) {
-    Run(event, deadline,
-        [](analyticspb::Tracker::Stub& client, grpc::ClientContext& context,
-           const analyticspb::Event& request,
-           analyticspb::EventResponse& answer) { return client.Track(&context, request, &answer); });
-}
-
-void TrackerConnection::TrackAll(const analyticspb::Events& events, Deadline deadline) {
-    Run(events, deadline,
-        [](analyticspb::Tracker::Stub& client, grpc::ClientContext& context,
-           const analyticspb::Events& request,
-           analyticspb::EventResponse& answer) { return client.TrackAll(&context, request, &answer); });
+std::shared_ptr<grpc::GenericStub> TrackerConnection::RawClient() const {
+    const std::lock_guard lock(mutex_);
+    return rawClient_;
 }
 
 void TrackerConnection::Shutdown() {
-    std::set<std::shared_ptr<Call>> live;
-    {
-        const std::lock_guard lock(mutex_);
-        closed_ = true;
-        live = live_;
-    }
-    // Unlocked: a cancelled call's worker takes the lock to leave live_.
-    for (const auto& call : live)
-        call->context.TryCancel();
-    std::unique_lock lock(mutex_);
-    settled_.wait(lock, [this] { return live_.empty(); });
-    client_.reset();
-    channel_.reset();
-}
-
-std::size_t TrackerConnection::InFlightCount() const {
     const std::lock_guard lock(mutex_);
-    return live_.size();
+    client_.reset();
+    rawClient_.reset();
+    channel_.reset();
 }
 
 }  // namespace veko

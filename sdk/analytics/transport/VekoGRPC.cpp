@@ -1,16 +1,11 @@
 #include "sdk/analytics/transport/VekoGRPC.h"
 
 #include <mutex>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 
-#include "platform/resilience/PolicyContext.h"
-#include "platform/resilience/PolicyWrap.h"
-#include "platform/resilience/RetryForeverPolicy.h"
+#include "engine/prefs/Prefs.h"
 #include "platform/resilience/SteadyPolicyClock.h"
-#include "protocol/RpcStatusText.h"
 #include "sdk/core/Endpoints.h"
 #include "sdk/core/Log.h"
 
@@ -18,105 +13,89 @@ namespace veko {
 
 namespace {
 
-using platform::resilience::CancellationToken;
-using platform::resilience::CancellationTokenSource;
-using platform::resilience::Policy;
 using platform::resilience::PolicyClock;
-using platform::resilience::PolicyContext;
 
-struct TimingOverride {
+struct Overrides {
     std::mutex mutex;
     std::shared_ptr<PolicyClock> clock;
     std::chrono::milliseconds deadline = VekoGRPC::gRPCDeadline;
+    std::filesystem::path queueFile;
+    std::size_t cap = EventQueue::kDefaultCap;
 };
 
-TimingOverride& Timing() {
-    static TimingOverride timing;
-    return timing;
+Overrides& Taken() {
+    static Overrides overrides;
+    return overrides;
 }
 
-std::string CurrentThreadId() {
-    std::ostringstream text;
-    text << std::this_thread::get_id();
-    return text.str();
+// Beside the preference store's file; in memory when the store is.
+std::filesystem::path DefaultQueueFile() {
+    const std::filesystem::path& prefs = engine::Prefs::Store().File();
+    return prefs.empty() ? std::filesystem::path() : prefs.parent_path() / VekoGRPC::kQueueFileName;
 }
-
-// Before each retry wait, on the worker.
-void LogRetry(std::string_view tag, const std::exception& error, int retryNumber) {
-    const std::string prefix = "[" + CurrentThreadId() + "] RPC: Exception: ";
-    if (const auto* rpc = dynamic_cast<const RpcError*>(&error)) {
-        const grpc::Status& status = rpc->GetStatus();
-        Log::Warn(prefix + protocol::StatusCodeName(status.error_code()) + " - " + status.error_message() +
-                      " - " + rpc->what() + " - Retrying " + std::to_string(retryNumber),
-                  tag);
-        return;
-    }
-    Log::Warn(prefix + error.what(), tag);
-}
-
-// Completes the send's task once the execution is over, whichever way it ended.
-class CompletingPolicy final : public Policy {
-public:
-    CompletingPolicy(std::shared_ptr<Policy> inner, engine::AsyncSource<void> done)
-        : inner_(std::move(inner)), done_(std::move(done)) {}
-
-    void Execute(const Action& action, PolicyContext& context, const CancellationToken& token) override {
-        struct Complete {
-            const engine::AsyncSource<void>& done;
-            ~Complete() { done.SetResult(); }
-        } complete{done_};
-        inner_->Execute(action, context, token);
-    }
-
-private:
-    const std::shared_ptr<Policy> inner_;
-    const engine::AsyncSource<void> done_;
-};
 
 }  // namespace
 
 VekoGRPC::~VekoGRPC() {
-    cancellation_.Cancel();
-    cancellationAll_.Cancel();
-    // Ends the attempts in flight, so that joining their workers below is prompt.
+    // The sender's thread uses the queue, the connection and the breaker: it goes first.
+    sender_.reset();
     connection_->Shutdown();
-    runner_.Shutdown();
     if (disconnect_.valid())
         disconnect_.wait();
 }
 
 void VekoGRPC::UseTiming(std::shared_ptr<PolicyClock> clock, std::chrono::milliseconds deadline) {
-    TimingOverride& timing = Timing();
-    const std::lock_guard lock(timing.mutex);
-    timing.clock = std::move(clock);
-    timing.deadline = timing.clock ? deadline : gRPCDeadline;
+    Overrides& taken = Taken();
+    const std::lock_guard lock(taken.mutex);
+    taken.clock = std::move(clock);
+    taken.deadline = taken.clock ? deadline : gRPCDeadline;
+}
+
+void VekoGRPC::UseQueue(std::filesystem::path file, std::size_t cap) {
+    Overrides& taken = Taken();
+    const std::lock_guard lock(taken.mutex);
+    taken.queueFile = std::move(file);
+    taken.cap = cap;
 }
 
 void VekoGRPC::Awake() {
     AutoSingletonComponent::Awake();
     KeepAcrossSceneLoads(&GetGameObject());
 
+    EventSender::Options options;
+    std::filesystem::path queueFile;
+    std::size_t cap = EventQueue::kDefaultCap;
     {
-        TimingOverride& timing = Timing();
-        const std::lock_guard lock(timing.mutex);
-        clock_ = timing.clock ? timing.clock : platform::resilience::SteadyPolicyClock::Shared();
-        deadline_ = timing.deadline;
+        Overrides& taken = Taken();
+        const std::lock_guard lock(taken.mutex);
+        clock_ = taken.clock ? taken.clock : platform::resilience::SteadyPolicyClock::Shared();
+        options.deadline = taken.deadline;
+        queueFile = taken.queueFile.empty() ? DefaultQueueFile() : taken.queueFile;
+        cap = taken.cap;
     }
-    sessionEvents_.clear();
+    options.retryWait = RetryWaitTime;
+    sessionIds_.clear();
     failedEvents_.clear();
-    batchesInFlight_.clear();
-    restored_ = false;
-    cancellation_ = CancellationTokenSource();
-    cancellationAll_ = CancellationTokenSource();
+    failedSeqs_.clear();
     circuitBreaker_ = std::make_shared<platform::resilience::CircuitBreakerPolicy>(
         CircuitBreakerThreshold, CircutBreakerTime, nullptr,
         [] { Log::Warn("RPC: Closing the circuit", "Awake"); },
         [] { Log::Warn("RPC: Half-open: Next call decides if we continue", "Awake"); }, clock_);
+    queue_ = std::make_shared<EventQueue>(queueFile, cap);
+    InitFromProtocol();
+    LogCounts();
     ConnectToTracker();
+    sender_ = std::make_unique<EventSender>(queue_, connection_, circuitBreaker_, clock_, options);
+    UpdateGate();
+    sender_->Wake();
+}
+
+void VekoGRPC::LogCounts() const {
+    Log::Info("Analytics queue: " + queue_->CountsText(), "VekoGRPC");
 }
 
 void VekoGRPC::ConnectToTracker() {
-    // Without a channel every attempt fails as unavailable and is retried like any other failure.
+    // Without a channel nothing is attempted; the sender asks again before its next attempt.
     connection_->Connect(Endpoints::Instance().Tracker);
 }
 
@@ -124,43 +103,17 @@ platform::resilience::CircuitState VekoGRPC::BreakerState() const {
     return circuitBreaker_ ? circuitBreaker_->State() : platform::resilience::CircuitState::Closed;
 }
 
-VekoGRPC::SendTask VekoGRPC::SendAsync(analyticspb::Event message) {
-    return Execute("SendAsync", cancellation_,
-                   [connection = connection_, message = std::move(message), deadline = deadline_] {
-                       connection->Track(message, deadline);
-                   });
-}
-
-VekoGRPC::SendTask VekoGRPC::SendAllAsync(std::vector<analyticspb::Event> messages) {
-    analyticspb::Events batch;
-    for (analyticspb::Event& message : messages)
-        *batch.add_events() = std::move(message);
-    return Execute("SendAllAsync", cancellationAll_,
-                   [connection = connection_, batch = std::move(batch), deadline = deadline_] {
-                       connection->TrackAll(batch, deadline);
-                   });
-}
-
-VekoGRPC::SendTask VekoGRPC::Execute(std::string_view tag, const CancellationTokenSource& cancellation,
-                                     Policy::Action attempt) {
-    engine::AsyncSource<void> done;
-    SendTask task = done.Result();
-    if (!circuitBreaker_ || cancellation.IsCancellationRequested()) {
-        // Not created yet, or quit: nothing is attempted.
-        done.SetResult();
-        return task;
-    }
-    auto retry = std::make_shared<platform::resilience::RetryForeverPolicy>(
-        RetryWaitTime,
-        [tag = std::string(tag)](const std::exception& error, int retryNumber, PolicyContext&) {
-            LogRetry(tag, error, retryNumber);
-        },
-        clock_);
-    auto wrapped = std::make_shared<platform::resilience::PolicyWrap>(std::move(retry), circuitBreaker_);
-    auto policy = std::make_shared<CompletingPolicy>(std::move(wrapped), done);
-    // The outcome is ignored: a failure can only be a cancellation, the retry never gives up.
-    runner_.Start(std::move(policy), std::move(attempt), PolicyContext("RetryContext"), cancellation.Token());
-    return task;
+void VekoGRPC::Update() {
+    UpdateGate();
+    if (failedEvents_.empty())
+        return;
+    // What has left the queue (delivered, dropped) leaves the list, oldest first.
+    const std::int64_t oldest = queue_->OldestSeq();
+    std::size_t gone = 0;
+    while (gone < failedSeqs_.size() && (oldest == 0 || failedSeqs_[gone] < oldest))
+        ++gone;
+    failedEvents_.erase(failedEvents_.begin(), failedEvents_.begin() + static_cast<std::ptrdiff_t>(gone));
+    failedSeqs_.erase(failedSeqs_.begin(), failedSeqs_.begin() + static_cast<std::ptrdiff_t>(gone));
 }
 
 std::shared_future<void> VekoGRPC::DisconnectFromTracker() {
@@ -189,10 +142,15 @@ std::shared_future<void> VekoGRPC::DisconnectFromTracker() {
 }
 
 void VekoGRPC::OnApplicationQuit() {
-    // Replaces the base step: the registration stays for the last frame. Routines take no further step.
+    // Replaces the base step: the registration stays for the last frame.
+    if (quitting_)
+        return;
     quitting_ = true;
-    cancellation_.Cancel();
-    cancellationAll_.Cancel();
+    // Cancelling what is in flight is local: this returns at once, whatever the network does.
+    if (sender_)
+        sender_->Stop();
+    if (queue_)
+        LogCounts();
     disconnect_ = DisconnectFromTracker();
 }
 

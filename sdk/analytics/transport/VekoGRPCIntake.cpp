@@ -1,7 +1,6 @@
-// The transport's intake: repeats dropped, each event held until the SDK may send, the failed-event list
-// and its store.
+// The transport's intake: repeats dropped, every accepted event committed to the queue before Send returns,
+// the gate of the sender, and the move of an older install's store into the queue.
 
-#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -20,27 +19,30 @@ namespace veko {
 
 namespace {
 
-constexpr const char* kRoutineTag = "SendRoutine";
-
-bool SameId(const EventPtr& a, const std::string& id) {
-    return a && a->Id() == id;
-}
-
-bool Holds(const std::vector<EventPtr>& events, const std::string& id) {
-    return std::any_of(events.begin(), events.end(), [&](const EventPtr& e) { return SameId(e, id); });
-}
+constexpr const char* kLoadTag = "LoadFailedEventsFromPreviousSession";
 
 }  // namespace
 
 void VekoGRPC::Send(EventPtr event) {
-    if (!event || AlreadySent(event))
+    if (!event || AlreadySent(event) || !queue_)
         return;
-    sessionEvents_.push_back(event);
-    StartRoutine(SendRoutine(std::move(event)));
+    sessionIds_.insert(event->Id());
+    // The gate first: the sender must not take the new row under a gate that was open for the last one.
+    UpdateGate(true);
+    const std::int64_t seq = queue_->Push(event->Id(), ConvertEvent(*event).SerializeAsString());
+    if (seq == 0)
+        return;
+    if (!InternetConnectionUtils::IsConnected()) {
+        failedEvents_.push_back(std::move(event));
+        failedSeqs_.push_back(seq);
+        Log::Debug("Found " + std::to_string(queue_->Pending()) + " failed events. Saving...",
+                   "SendRoutine");
+    }
+    sender_->Wake();
 }
 
 bool VekoGRPC::AlreadySent(const EventPtr& event) const {
-    return event && Holds(sessionEvents_, event->Id());
+    return event && sessionIds_.contains(event->Id());
 }
 
 bool VekoGRPC::MaySend() {
@@ -50,124 +52,67 @@ bool VekoGRPC::MaySend() {
     return facade != nullptr && facade->IsAttFlowCompleted();
 }
 
-bool VekoGRPC::InFlight(const std::string& id) const {
-    return Holds(batchesInFlight_, id);
-}
-
-engine::Routine VekoGRPC::SendRoutine(EventPtr event) {
-    if (!InternetConnectionUtils::IsConnected()) {
-        AddFailedEvent(event);
-        SerializeFailedEvents();
-        Log::Debug("Found " + std::to_string(failedEvents_.size()) + " failed events. Saving...",
-                   kRoutineTag);
-        co_return;
-    }
-    // Reachability is not asked again: a connection lost from here on is the send's retries' business.
-    if (!MaySend())
-        co_await engine::WaitUntil([] { return MaySend(); });
-    if (quitting_)
-        co_return;
-
-    if (!failedEvents_.empty()) {
-        // The batch's events stay in the store until it is delivered.
-        const std::vector<EventPtr> batch = std::exchange(failedEvents_, {});
-        batchesInFlight_.insert(batchesInFlight_.end(), batch.begin(), batch.end());
-        std::vector<analyticspb::Event> messages;
-        messages.reserve(batch.size());
-        for (const EventPtr& stored : batch)
-            messages.push_back(ConvertEvent(*stored));
-        const std::string count = std::to_string(batch.size());
-        Log::Debug("Sending " + count + " events", kRoutineTag);
-        SendTask sent = SendAllAsync(std::move(messages));
-        co_await sent;
-        if (quitting_)
-            co_return;  // cancelled, or too late to tell: the store keeps the batch for the next run
-        Log::Debug("Sent " + count + " events!", kRoutineTag);
-        BatchDelivered(batch);
-    }
-
-    SendTask sent = SendAsync(ConvertEvent(*event));
-    co_await sent;
-    if (quitting_)
-        co_return;
-    Log::Debug("Sent " + event->EventType(), kRoutineTag);
-    RemoveFailedEvent(event);
-}
-
-void VekoGRPC::BatchDelivered(const std::vector<EventPtr>& batch) {
-    std::erase_if(batchesInFlight_, [&](const EventPtr& e) { return Holds(batch, e->Id()); });
-    SerializeFailedEvents();
-}
-
-void VekoGRPC::AddFailedEvent(EventPtr event) {
-    if (!event || Holds(failedEvents_, event->Id()) || InFlight(event->Id()))
-        return;
-    Log::Debug("Added failed event " + event->Id(), "AddFailedEvent");
-    failedEvents_.push_back(std::move(event));
-}
-
-void VekoGRPC::RemoveFailedEvent(const EventPtr& event) {
-    if (!event)
-        return;
-    const std::string id = event->Id();
-    if (std::erase_if(failedEvents_, [&](const EventPtr& e) { return SameId(e, id); }) > 0)
-        SerializeFailedEvents();
-}
-
-void VekoGRPC::SerializeFailedEvents() {
-    // The previous run's events join the list before the store is rewritten, so that an event met
-    // offline ahead of the analytics start does not write them out of it.
-    if (!restored_)
-        InitFromProtocol();
-    PrefsStorage& prefs = PrefsStorage::Instance();
-    if (batchesInFlight_.empty() && failedEvents_.empty()) {
-        if (prefs.HasKey(Constants::EventDatagRPC))
-            prefs.Delete(Constants::EventDatagRPC);
-        return;
-    }
-    RecordJson stored = RecordJson::array();
-    for (const std::vector<EventPtr>* list : {&batchesInFlight_, &failedEvents_}) {
-        for (const EventPtr& event : *list) {
-            try {
-                stored.push_back(EventJson::ToJson(*event));
-            } catch (const std::exception& error) {
-                // One record without a stored form must not cost the others their place.
-                Log::Error("Cannot store event " + event->Id() + ": " + error.what(),
-                           "SerializeFailedEvents");
-            }
-        }
-    }
-    prefs.SetString(Constants::EventDatagRPC, record_json::Dump(stored));
+void VekoGRPC::UpdateGate(bool eventComing) {
+    // Only while something waits: asking for the facade would make one.
+    if (sender_ && (eventComing || queue_->Pending() > 0))
+        sender_->SetMaySend(!quitting_ && InternetConnectionUtils::IsConnected() && MaySend());
 }
 
 std::optional<std::vector<EventPtr>> VekoGRPC::LoadFailedEventsFromPreviousSession() {
     PrefsStorage& prefs = PrefsStorage::Instance();
     if (!prefs.HasKey(Constants::EventDatagRPC))
         return std::nullopt;
-    std::optional<std::vector<EventPtr>> events =
-        EventJson::ListFromText(prefs.GetString(Constants::EventDatagRPC));
-    if (!events)
-        return std::nullopt;
-    Log::Info("Loaded " + std::to_string(events->size()) + " in failed requests from offline buffer",
-              "LoadFailedEventsFromPreviousSession");
+    const std::string text = prefs.GetString(Constants::EventDatagRPC);
+    RecordJson stored;
+    try {
+        stored = record_json::Parse(text);
+    } catch (const std::exception& error) {
+        queue_->SetAside(text, std::string("not JSON: ") + error.what());
+        Log::Error(std::string("The offline buffer is not JSON, kept aside: ") + error.what(), kLoadTag);
+        return std::vector<EventPtr>();
+    }
+    if (!stored.is_array()) {
+        queue_->SetAside(text, "not a JSON array");
+        Log::Error("The offline buffer is not a JSON array, kept aside", kLoadTag);
+        return std::vector<EventPtr>();
+    }
+    std::vector<EventPtr> events;
+    events.reserve(stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        try {
+            events.push_back(EventJson::FromJson(stored[i]));
+        } catch (const std::exception& error) {
+            // Never silently lost: kept in the queue's file with the reason.
+            queue_->SetAside(record_json::Dump(stored[i]), error.what());
+            Log::Error("Offline buffer element " + std::to_string(i) + " cannot be read, kept aside: " +
+                           error.what(),
+                       kLoadTag);
+        }
+    }
+    Log::Info("Loaded " + std::to_string(events.size()) + " in failed requests from offline buffer", kLoadTag);
     return events;
 }
 
 void VekoGRPC::InitFromProtocol() {
-    restored_ = true;
+    if (!queue_)
+        return;
     std::optional<std::vector<EventPtr>> loaded = LoadFailedEventsFromPreviousSession();
     if (!loaded)
         return;
-    // The stored events first, then what the list already held; each id once, none that a batch in
-    // flight already carries.
-    std::vector<EventPtr> held = std::exchange(failedEvents_, {});
-    for (std::vector<EventPtr>* list : {&*loaded, &held}) {
-        for (EventPtr& event : *list) {
-            if (event && !Holds(failedEvents_, event->Id()) && !InFlight(event->Id()))
-                failedEvents_.push_back(std::move(event));
+    std::vector<std::pair<std::string, std::string>> rows;
+    rows.reserve(loaded->size());
+    for (const EventPtr& event : *loaded) {
+        if (event && !AlreadySent(event)) {
+            sessionIds_.insert(event->Id());
+            rows.emplace_back(event->Id(), ConvertEvent(*event).SerializeAsString());
         }
     }
-    SerializeFailedEvents();
+    // The key goes only once its events are committed to the queue.
+    if (!rows.empty() && !queue_->PushMany(rows))
+        return;
+    PrefsStorage::Instance().Delete(Constants::EventDatagRPC);
+    if (sender_)
+        sender_->Wake();
 }
 
 }  // namespace veko
