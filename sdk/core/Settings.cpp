@@ -148,7 +148,8 @@ std::optional<Settings> Settings::Parse(std::string_view json, std::string* whyN
                         read.Text("AttributionAndroidRewardedImpressionEvent",
                                   settings.AttributionAndroidRewardedImpressionEvent) &&
                         read.Text("AttributionAndroidBannerImpressionEvent",
-                                  settings.AttributionAndroidBannerImpressionEvent);
+                                  settings.AttributionAndroidBannerImpressionEvent) &&
+                        read.Int("AnalyticsQueueCap", settings.AnalyticsQueueCap);
         settings.LogLevel = static_cast<veko::LogLevel>(level);
         settings.AttributionEnvironment = static_cast<veko::AttributionEnvironment>(environment);
         if (ok)

@@ -29,6 +29,8 @@
 //   "AttributionAndroidInterstitialClickEvent"        text    attribution event tokens
 //   "AttributionAndroidInterstitialImpressionEvent", "AttributionAndroidRewardedImpressionEvent",
 //   "AttributionAndroidBannerImpressionEvent"
+//   "AnalyticsQueueCap"                               int     most analytics events kept waiting for the tracker;
+//                                                             absent or not positive: 20,000
 //
 // The attribution tokens are registered as log secrets (Log::AddSecret) when settings are loaded or used.
 // References returned stay valid for the whole process. Any thread.
@@ -61,6 +63,7 @@ public:
     std::string AttributionAndroidInterstitialImpressionEvent;
     std::string AttributionAndroidRewardedImpressionEvent;
     std::string AttributionAndroidBannerImpressionEvent;
+    std::int32_t AnalyticsQueueCap = 0;
 
     static const Settings* NullableInstance();
     static const Settings& Instance();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sdk/analytics/data/RecordJson.h"
@@ -18,6 +19,7 @@
 #include "sdk/analytics/transport/VekoGRPC.h"
 #include "sdk/core/Constants.h"
 #include "sdk/core/PrefsStorage.h"
+#include "sdk/core/Settings.h"
 #include "sdk/tests/TrackerTestSupport.h"
 
 namespace {
@@ -204,6 +206,20 @@ TEST_F(AnalyticsTransportStoreTest, ARestoredGenericEventKeepsItsTypeName) {
     ASSERT_TRUE(Delivered(1));
     EXPECT_EQ(tracker.Tracked().at(0).type(), "level_30");
     EXPECT_EQ(tracker.Tracked().at(0).id(), stored->Id());
+}
+
+// The settings asset gives the cap when no one else does; a cap that is not positive means the default.
+TEST_F(AnalyticsTransportStoreTest, TheQueueCapComesFromTheSettings) {
+    for (const auto& [fromSettings, expected] :
+         std::vector<std::pair<std::int32_t, std::size_t>>{
+             {3, 3}, {0, veko::EventQueue::kDefaultCap}, {-4, veko::EventQueue::kDefaultCap}}) {
+        veko::Settings settings;
+        settings.AnalyticsQueueCap = fromSettings;
+        veko::Settings::Use(settings);
+        VekoGRPC::UseQueue(directory.Path() / "queue.sqlite");
+        EXPECT_EQ(NextRun().Queue().Cap(), expected) << fromSettings;
+    }
+    veko::Settings::Use(veko::Settings{});
 }
 
 // Past the cap the oldest go, counted; one warning however many.

@@ -44,7 +44,7 @@ TEST_F(SettingsTest, EveryFieldIsReadFromTheFile) {
         "AttributionAndroidInterstitialClickEvent": "click-tok",
         "AttributionAndroidInterstitialImpressionEvent": "inter-tok",
         "AttributionAndroidRewardedImpressionEvent": "rewarded-tok",
-        "AttributionAndroidBannerImpressionEvent": "banner-tok",
+        "AttributionAndroidBannerImpressionEvent": "banner-tok", "AnalyticsQueueCap": 500,
         "GameName": "not read at run time", "AdNetworkKeys": {"a": 1}
     })");
     const Settings& s = Settings::Instance();
@@ -58,6 +58,7 @@ TEST_F(SettingsTest, EveryFieldIsReadFromTheFile) {
     EXPECT_EQ(s.AttributionEnvironment, veko::AttributionEnvironment::Production);
     EXPECT_EQ(s.AttributionAndroidAppToken, "settingstest-app-token");
     EXPECT_EQ(s.AttributionAndroidInterstitialClickEvent, "click-tok");
+    EXPECT_EQ(s.AnalyticsQueueCap, 500);
     EXPECT_EQ(s.AttributionAndroidInterstitialImpressionEvent, "inter-tok");
     EXPECT_EQ(s.AttributionAndroidRewardedImpressionEvent, "rewarded-tok");
     EXPECT_EQ(s.AttributionAndroidBannerImpressionEvent, "banner-tok");

@@ -8,6 +8,7 @@
 #include "platform/resilience/SteadyPolicyClock.h"
 #include "sdk/core/Endpoints.h"
 #include "sdk/core/Log.h"
+#include "sdk/core/Settings.h"
 
 namespace veko {
 
@@ -20,7 +21,7 @@ struct Overrides {
     std::shared_ptr<PolicyClock> clock;
     std::chrono::milliseconds deadline = VekoGRPC::gRPCDeadline;
     std::filesystem::path queueFile;
-    std::size_t cap = EventQueue::kDefaultCap;
+    std::size_t cap = 0;
 };
 
 Overrides& Taken() {
@@ -72,6 +73,10 @@ void VekoGRPC::Awake() {
         options.deadline = taken.deadline;
         queueFile = taken.queueFile.empty() ? DefaultQueueFile() : taken.queueFile;
         cap = taken.cap;
+    }
+    if (cap == 0) {
+        const std::int32_t fromSettings = Settings::Instance().AnalyticsQueueCap;
+        cap = fromSettings > 0 ? static_cast<std::size_t>(fromSettings) : EventQueue::kDefaultCap;
     }
     options.retryWait = RetryWaitTime;
     sessionIds_.clear();

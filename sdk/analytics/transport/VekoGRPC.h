@@ -96,8 +96,9 @@ public:
     const EventQueue& Queue() const { return *queue_; }
 
     // Settings taken by the next creation step. The queue's file: empty for the default place. The cap:
-    // the most events kept waiting (EventQueue::kDefaultCap by default).
-    static void UseQueue(std::filesystem::path file, std::size_t cap = EventQueue::kDefaultCap);
+    // the most events kept waiting; 0 takes the settings' "AnalyticsQueueCap" when it is positive, else
+    // EventQueue::kDefaultCap.
+    static void UseQueue(std::filesystem::path file, std::size_t cap = 0);
     // Tests: the clock of the retry waits and the breaker, and the deadline of each attempt.
     // UseTiming(nullptr) goes back to the real clock and 10 s.
     static void UseTiming(std::shared_ptr<platform::resilience::PolicyClock> clock,
