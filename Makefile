@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 GAME := $(BUILD_DIR)/app/bandsponge
 ARGS ?=
 
-.PHONY: all deps configure build run test bench tsan-test fuzz clean
+.PHONY: all deps configure build run test bench asan-test tsan-test fuzz clean
 
 all: build
 
@@ -25,12 +25,19 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
 
-# Thread-safety tests under ThreadSanitizer (only the tests labelled "tsan").
-TSAN_TARGETS := platform_resilience_tests engine_thread_tests
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (float-cast-overflow included).
+asan-test: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build build/asan -j $(JOBS)
+	@UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan --output-on-failure -j $(JOBS) --timeout 600
+
+# Every test that crosses threads (labelled "tsan") under ThreadSanitizer. Only the test executables that hold
+# such tests are built (the target tsan_tests); tests/tsan-suppressions.txt says what is suppressed and why.
 tsan-test: deps
 	@cmake --preset tsan >/dev/null
-	@cmake --build build/tsan -j $(JOBS) --target $(TSAN_TARGETS)
-	@ctest --test-dir build/tsan --output-on-failure -j $(JOBS) -L tsan
+	@cmake --build build/tsan -j $(JOBS) --target tsan_tests
+	@TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-suppressions.txt second_deadlock_stack=1" \
+	  ctest --test-dir build/tsan --output-on-failure -j $(JOBS) -L tsan --timeout 600
 
 # Every libFuzzer harness (fuzz/) for FUZZ_SECONDS each, FUZZ_JOBS at once, built by clang with ASan and
 # UBSan (preset fuzz). Inputs that fail are kept in fuzz/corpus/ and replayed by `make test`.

@@ -14,20 +14,32 @@ bool HoldsAssets(const std::filesystem::path& dir) {
 }  // namespace
 
 std::optional<std::filesystem::path> FindAssetRoot(const std::filesystem::path& start,
-                                                   const std::filesystem::path& executable) {
+                                                   const std::filesystem::path& executable,
+                                                   const std::filesystem::path& sourceTree) {
     if (HoldsAssets(start))
         return start;
     std::error_code ec;
-    std::filesystem::path dir = std::filesystem::weakly_canonical(executable, ec).parent_path();
-    if (ec)
-        return std::nullopt;
-    for (;;) {
-        if (HoldsAssets(dir))
-            return dir;
-        if (dir == dir.root_path() || dir.parent_path() == dir)
-            return std::nullopt;
-        dir = dir.parent_path();
+    const std::filesystem::path exeDir = std::filesystem::weakly_canonical(executable, ec).parent_path();
+    if (!ec && !exeDir.empty()) {
+        if (HoldsAssets(exeDir))
+            return exeDir;
+        // Installed: the data is not above the executable but beside its folder.
+        const std::filesystem::path installed = exeDir.parent_path() / kInstalledDataDir;
+        if (HoldsAssets(installed))
+            return installed;
+        for (std::filesystem::path dir = exeDir; dir.parent_path() != dir;) {
+            dir = dir.parent_path();
+            if (HoldsAssets(dir))
+                return dir;
+        }
     }
+    if (HoldsAssets(sourceTree))
+        return sourceTree;
+    return std::nullopt;
+}
+
+std::filesystem::path BuiltFromSourceTree() {
+    return BANDSPONGE_SOURCE_DIR;
 }
 
 }  // namespace app

@@ -75,10 +75,11 @@ int GameApp::FindAssets() {
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
     const std::optional<std::filesystem::path> root =
-        FindAssetRoot(here, std::filesystem::read_symlink("/proc/self/exe", ec));
+        FindAssetRoot(here, std::filesystem::read_symlink("/proc/self/exe", ec), BuiltFromSourceTree());
     if (!root) {
         Complain("the game's data (" + std::string(kAssetMarker) +
-                 ") is neither in the working directory nor beside the executable or above it");
+                 ") is neither in the working directory nor beside the executable, above it, in its ../" +
+                 std::string(kInstalledDataDir) + " or in the source tree it was built from");
         return kExitCannotStart;
     }
     if (*root == here)

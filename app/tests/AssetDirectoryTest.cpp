@@ -44,6 +44,25 @@ TEST_F(AssetDirectoryTest, TheWorkingDirectoryWinsThenTheExecutablesFolderAndIts
         << "the working directory first";
 }
 
+TEST_F(AssetDirectoryTest, InstalledDataBeatsTheFoldersAboveAndTheSourceTreeComesLast) {
+    fs::create_directories(root_ / "prefix" / "bin");
+    const fs::path executable = root_ / "prefix" / "bin" / "bandsponge";
+    std::ofstream(executable) << "";
+    const fs::path source = root_ / "source";
+
+    GiveAssets(source);
+    EXPECT_EQ(app::FindAssetRoot(root_ / "elsewhere", executable, source), source)
+        << "a build directory anywhere falls back to its source tree";
+
+    GiveAssets(root_);
+    EXPECT_EQ(app::FindAssetRoot(root_ / "elsewhere", executable, source), root_) << "above the executable";
+
+    GiveAssets(root_ / "prefix" / app::kInstalledDataDir);
+    EXPECT_EQ(app::FindAssetRoot(root_ / "elsewhere", executable, source),
+              root_ / "prefix" / app::kInstalledDataDir)
+        << "bin/bandsponge with share/bandsponge";
+}
+
 TEST_F(AssetDirectoryTest, AFolderNamedAssetsWithoutTheLevelsIsNotTheGamesData) {
     fs::create_directories(root_ / "elsewhere" / "assets" / "levels");
     EXPECT_EQ(app::FindAssetRoot(root_ / "elsewhere", root_ / "game" / "build" / "app" / "bandsponge"),

@@ -78,6 +78,11 @@ protected:
     }
     ~ExecutableTest() override { fs::remove_all(dir_); }
 
+    // The windowed game on a virtual display. Under AddressSanitizer its leak check is off: the X11 GL
+    // driver is unloaded before the check runs, so what it keeps can be neither attributed nor suppressed.
+    static constexpr const char* kOnXvfb =
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'";
+
     // Runs the executable with `args` (after `prefix`, e.g. "xvfb-run -a"), standard error kept.
     Outcome Execute(const std::string& prefix, const std::string& args, const std::string& environment = "") {
         const fs::path log = dir_ / "stderr.txt";
@@ -210,7 +215,7 @@ TEST_F(ExecutableTest, TheWindowUnderXvfbShowsTheFirstLevel) {
         GTEST_SKIP() << *missing;
     const fs::path shot = dir_ / "window.png";
     const Outcome run =
-        Execute("xvfb-run -a -s '-screen 0 1280x1024x24'",
+        Execute(kOnXvfb,
                 "--screenshot " + Quote(shot.string()) + " --screenshot-frame 240", "env -u WAYLAND_DISPLAY");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_NE(run.log.find("frame 240 written to"), std::string::npos) << run.log;
@@ -228,7 +233,7 @@ TEST_F(ExecutableTest, ADragAcrossTheSpongeInTheWindowWinsTheFirstLevel) {
     // The first level's two bands, as its tutorial guides them: across, then down the middle.
     std::ofstream(script) << "frame 280 drag 113 461 427 461 20\nframe 310 drag 270 644 270 402 20\n";
     const fs::path shot = dir_ / "won.png";
-    const Outcome run = Execute("xvfb-run -a -s '-screen 0 1280x1024x24'",
+    const Outcome run = Execute(kOnXvfb,
                                 "--fixed-step --input-script " + Quote(script.string()) + " --screenshot " +
                                     Quote(shot.string()) + " --screenshot-frame 480",
                                 "env -u WAYLAND_DISPLAY");
@@ -258,7 +263,7 @@ TEST_F(ExecutableTest, TheDebugConsoleKeyOpensItsPanelOverTheWindow) {
     const fs::path script = dir_ / "console.txt";
     std::ofstream(script) << "frame 200 key F1\n";  // the game scene's root enables the console
     const fs::path shot = dir_ / "console.png";
-    const Outcome run = Execute("xvfb-run -a -s '-screen 0 1280x1024x24'",
+    const Outcome run = Execute(kOnXvfb,
                                 "--input-script " + Quote(script.string()) + " --screenshot " +
                                     Quote(shot.string()) + " --screenshot-frame 210",
                                 "env -u WAYLAND_DISPLAY");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -27,7 +28,8 @@ protected:
     void SetUp() override {
         dir_ =
             std::filesystem::temp_directory_path() /
-            ("saved-values-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("saved-values-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));  // another run of the suite may be going on beside this one
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         Prefs::Use(engine::PreferenceStore::OpenFile(dir_ / "prefs.sqlite"));

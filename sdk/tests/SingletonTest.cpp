@@ -63,6 +63,25 @@ TEST(AutoSingletonTest, ConcurrentFirstReadersShareOneConstruction) {
         EXPECT_EQ(instance, &SlowToBuild::Instance());
 }
 
+class Counter : public veko::AutoSingleton<Counter> {
+    friend class veko::AutoSingleton<Counter>;
+    Counter() = default;
+
+public:
+    int count = 0;
+};
+
+TEST(AutoSingletonTest, ForgettingSetsTheObjectAsideAliveAndTheNextReadBuildsAFreshOne) {
+    Counter& before = Counter::Instance();
+    before.count = 5;
+    veko::ForgetAutoSingletons();
+    Counter& after = Counter::Instance();
+    EXPECT_NE(&after, &before);
+    EXPECT_EQ(after.count, 0);
+    EXPECT_EQ(before.count, 5) << "a thread still holding the old object may go on using it";
+    EXPECT_EQ(&Counter::Instance(), &after);
+}
+
 TEST(ShortTypeNameTest, DropsQualifiersOfTheOutermostNameOnly) {
     EXPECT_EQ(veko::detail::ShortTypeName(typeid(veko::CoroutineRunner)), "CoroutineRunner");
     EXPECT_EQ(veko::detail::ShortTypeName(typeid(Probe)), "Probe");

@@ -2,7 +2,11 @@
 
 #include <grpcpp/grpcpp.h>
 #include <grpcpp/security/server_credentials.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -19,6 +23,31 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace test_support {
 
+namespace {
+
+// A socket bound to 127.0.0.1:port and never listening: the OS gives the port to no other bind (nor to a
+// port-0 bind), while the server's own listener, which also asks for address reuse, may bind beside it.
+// -1 when it cannot be had.
+int ReservePort(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return -1;
+    }
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 TlsTestServer::TlsTestServer(const TestCertificates& certificates)
     : serverKeyPem_(certificates.ServerKeyPem()), serverCertificatePem_(certificates.ServerCertificatePem()) {
     // The server usually comes before the channels of its test, the moment to change the environment.
@@ -27,6 +56,9 @@ TlsTestServer::TlsTestServer(const TestCertificates& certificates)
 
 TlsTestServer::~TlsTestServer() {
     Stop();
+    if (reservation_ >= 0) {
+        ::close(reservation_);
+    }
 }
 
 void TlsTestServer::Host(grpc::Service& service) {
@@ -59,6 +91,10 @@ void TlsTestServer::Start() {
     }
     port_ = boundPort;
     server_ = std::move(server);
+    if (reservation_ >= 0) {
+        ::close(reservation_);
+        reservation_ = -1;
+    }
 }
 
 void TlsTestServer::Stop(std::chrono::milliseconds grace) {
@@ -68,6 +104,7 @@ void TlsTestServer::Stop(std::chrono::milliseconds grace) {
     server_->Shutdown(std::chrono::system_clock::now() + grace);
     server_->Wait();
     server_.reset();
+    reservation_ = ReservePort(port_);
 }
 
 std::string TlsTestServer::Address() const {

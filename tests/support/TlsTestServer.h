@@ -9,7 +9,7 @@
 //   server.Start();                            // server.Address() == "127.0.0.1:PORT"
 //   ... point the client at server.Address() or server.LocalhostAddress() ...
 //   server.Stop();                             // the server goes away; clients see UNAVAILABLE
-//   server.Start();                            // back on the same port
+//   server.Start();                            // back on the same port, held for it meanwhile
 //
 // Hosted services and any StallGate their handlers wait on are not owned and must outlive the server:
 // declare them before it. Synchronous and callback services can be hosted again after a restart;
@@ -46,8 +46,9 @@ public:
     // Adds a service to those served from the next Start on.
     void Host(grpc::Service& service);
 
-    // Starts serving: on a fresh port the first time, on the same port after a Stop. Does nothing if
-    // already running. Throws std::runtime_error when the server cannot be started or the port is taken.
+    // Starts serving: on a fresh port the first time, on the same port after a Stop (a bound socket keeps
+    // the port from other binds while stopped). Does nothing if already running. Throws std::runtime_error
+    // when the server cannot be started.
     void Start();
 
     // Shuts the server down and closes every connection. Calls still running after `grace` are
@@ -69,6 +70,7 @@ private:
     std::string serverCertificatePem_;
     std::vector<grpc::Service*> services_;
     int port_ = 0;
+    int reservation_ = -1;  // bound, not listening, while stopped
     std::unique_ptr<grpc::Server> server_;
 };
 

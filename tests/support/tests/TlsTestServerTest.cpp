@@ -166,6 +166,8 @@ TEST_F(TlsTestServerTest, HandlerFailureReachesTheClientAsItsStatus) {
 TEST_F(TlsTestServerTest, StalledHandlerRunsPastTheDeadlineAndStopStaysPrompt) {
     config_.Set(Behaviour::Stall);
     const auto channel = TrustingChannel();
+    // Connected first: the 200 ms are the stalled handler's, not a slow machine's TLS handshake.
+    ASSERT_TRUE(channel->WaitForConnected(std::chrono::system_clock::now() + 10s));
 
     const Outcome late = Get(channel, 200ms);
     EXPECT_EQ(late.status.error_code(), grpc::StatusCode::DEADLINE_EXCEEDED);
