@@ -15,10 +15,13 @@
 #include "tests/support/TlsChannel.h"
 
 // The system's resolver library (1.18) leaks a few bytes each time gRPC resolves "localhost", which
-// LeakSanitizer would report against every test that uses LocalhostAddress(). Only sanitizer builds
-// read this hook; it lives here so that every test hosting a server gets it.
+// LeakSanitizer would report against every test that uses LocalhostAddress(). OpenSSL's per-connection
+// state can still be held by a gRPC thread finishing a stalled call when the process exits (gRPC joins its
+// own threads on its own schedule). Only sanitizer builds read this hook; it lives here so that every test
+// hosting a server gets it.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libcares.so\n";
+    return "leak:libcares.so\n"
+           "leak:libcrypto.so\n";
 }
 
 namespace test_support {
