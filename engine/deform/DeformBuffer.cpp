@@ -331,6 +331,7 @@ void DeformBuffer::Reset(const Mesh& source) {
         SetBlockBox(sourceBoxes_, b, &sourceLanes_[static_cast<std::size_t>(b) * kBlockFloats]);
 
     lanes_ = sourceLanes_;
+    resultLanes_ = sourceLanes_;
     positions4_ = source4_;
     boxes_ = sourceBoxes_;
 
@@ -339,9 +340,10 @@ void DeformBuffer::Reset(const Mesh& source) {
     modifierStamp_ = 0;
     blockApplyStamp_.assign(blocks, 0);
     blockModifierStamp_.assign(blocks, 0);
+    blockMarkStamp_.assign(blocks, 0);
     movedLanes_.assign(blocks, 0);
     marks_.assign(slotCount, 0);
-    for (std::vector<int>* list : {&touchedBlocks_, &previousTouched_, &modifierBlocks_})
+    for (std::vector<int>* list : {&touchedBlocks_, &previousTouched_, &modifierBlocks_, &markedBlocks_})
         list->clear(), list->reserve(blocks);
     resultPositions_ = source_;
     resultNormals_ = sourceNormals_;
@@ -412,6 +414,17 @@ void DeformBuffer::FinishNormals() {
     // The blocks this apply or the last one edited (the others hold the source in both): which vertices
     // moved from the source, which changed since the last result (those are written, and the normals
     // around them reviewed), and the points for the normals' gathers.
+    float* const resultLanes = resultLanes_.data();
+    std::uint32_t* const markStamp = blockMarkStamp_.data();
+    std::vector<int>& markedBlocks = markedBlocks_;
+    markedBlocks.clear();
+    const std::uint32_t stamp = applyStamp_;
+    const auto markBlock = [&](std::size_t block) {
+        if (markStamp[block] != stamp) {
+            markStamp[block] = stamp;
+            markedBlocks.push_back(static_cast<int>(block));
+        }
+    };
     for (const std::vector<int>* list : {&touchedBlocks_, &previousTouched_}) {
         const bool previous = list == &previousTouched_;
         for (const int block : *list) {
@@ -420,31 +433,30 @@ void DeformBuffer::FinishNormals() {
                 continue;  // done as a block of this apply
             const float* lanes = lanesBase + b * kBlockFloats;
             const float* source = sourceBase + b * kBlockFloats;
+            float* last = resultLanes + b * kBlockFloats;
             const int valid = (1 << BlockSize(block)) - 1;
             int moved = 0;
+            int changed = 0;
             for (int l = 0; l < kLanes; l += 4) {
-                const FloatLanes differs =
-                    FloatLanes::NotEqual(FloatLanes::Load(lanes + l), FloatLanes::Load(source + l)) |
-                    FloatLanes::NotEqual(FloatLanes::Load(lanes + kLanes + l),
-                                         FloatLanes::Load(source + kLanes + l)) |
-                    FloatLanes::NotEqual(FloatLanes::Load(lanes + 2 * kLanes + l),
-                                         FloatLanes::Load(source + 2 * kLanes + l));
-                moved |= FloatLanes::Mask(differs) << l;
+                const FloatLanes x = FloatLanes::Load(lanes + l);
+                const FloatLanes y = FloatLanes::Load(lanes + kLanes + l);
+                const FloatLanes z = FloatLanes::Load(lanes + 2 * kLanes + l);
+                moved |= FloatLanes::Mask(FloatLanes::NotEqual(x, FloatLanes::Load(source + l)) |
+                                          FloatLanes::NotEqual(y, FloatLanes::Load(source + kLanes + l)) |
+                                          FloatLanes::NotEqual(z, FloatLanes::Load(source + 2 * kLanes + l)))
+                         << l;
+                changed |= FloatLanes::Mask(FloatLanes::NotEqual(x, FloatLanes::Load(last + l)) |
+                                            FloatLanes::NotEqual(y, FloatLanes::Load(last + kLanes + l)) |
+                                            FloatLanes::NotEqual(z, FloatLanes::Load(last + 2 * kLanes + l)))
+                           << l;
             }
             movedLanes[b] = static_cast<std::uint16_t>(moved & valid);
-            float fresh[kLanes * 4];
-            LanesToPoints(lanes, fresh);
-            float* last = points + b * kLanes * 4;
-            int changed = 0;
-            for (int l = 0; l < kLanes; ++l) {
-                const int differs = FloatLanes::Mask(
-                    FloatLanes::NotEqual(FloatLanes::Load(fresh + 4 * l), FloatLanes::Load(last + 4 * l)));
-                changed |= (differs != 0 ? 1 : 0) << l;
-            }
             changed &= valid;
             if (changed == 0)
                 continue;
-            std::memcpy(last, fresh, sizeof fresh);
+            std::memcpy(last, lanes, kBlockFloats * sizeof(float));
+            float* fresh = points + b * kLanes * 4;
+            LanesToPoints(lanes, fresh);
             unsigned inBlock = 0;
             for (; changed != 0; changed &= changed - 1) {
                 const int lane = std::countr_zero(static_cast<unsigned>(changed));
@@ -458,9 +470,13 @@ void DeformBuffer::FinishNormals() {
                 inBlock |= blockNeighbours[s];
                 const int* n = neighbours + neighbourStart[s];
                 const int* end = neighbours + neighbourStart[s + 1];
-                for (; n != end; ++n)
+                for (; n != end; ++n) {
                     marks[*n] = 1;
+                    markBlock(static_cast<std::size_t>(*n) / kLanes);
+                }
             }
+            if (inBlock != 0)
+                markBlock(b);
             for (std::size_t half = 0; half < kLanes / 8; ++half) {
                 std::uint64_t word;
                 std::uint64_t spread;
@@ -535,14 +551,9 @@ void DeformBuffer::FinishNormals() {
             write(slotVertex[slots[k]], {f[0], f[1], f[2]});
         }
     };
-    const std::size_t slotCount = marks_.size();
-    for (std::size_t first = 0; first < slotCount; first += 8) {
-        const std::size_t span = std::min<std::size_t>(8, slotCount - first);
-        std::uint64_t word = 0;
-        std::memcpy(&word, marks + first, span);
-        if (word == 0)
-            continue;
-        for (std::size_t s = first; s < first + span; ++s) {
+    for (const int block : markedBlocks) {
+        const std::size_t first = static_cast<std::size_t>(block) * kLanes;
+        for (std::size_t s = first; s < first + kLanes; ++s) {
             if (marks[s] == 0)
                 continue;
             marks[s] = 0;
@@ -602,8 +613,8 @@ engine::Bounds DeformBuffer::CurrentBounds() const {
 }
 
 void DeformBuffer::SetBlockBox(std::vector<float>& boxes, int block, const float* lanes) const {
-    FloatLanes lo[3];
-    FloatLanes hi[3];
+    FloatLanes lo[4];
+    FloatLanes hi[4];
     for (int axis = 0; axis < 3; ++axis) {
         lo[axis] = hi[axis] = FloatLanes::Load(lanes + axis * kLanes);
         for (int l = 4; l < kLanes; l += 4) {
@@ -612,11 +623,20 @@ void DeformBuffer::SetBlockBox(std::vector<float>& boxes, int block, const float
             hi[axis] = FloatLanes::Max(hi[axis], p);
         }
     }
+    // Across the lanes: transposed, the rows' minimum is (min x, min y, min z, -).
+    lo[3] = lo[0];
+    hi[3] = hi[0];
+    FloatLanes::Transpose(lo[0], lo[1], lo[2], lo[3]);
+    FloatLanes::Transpose(hi[0], hi[1], hi[2], hi[3]);
+    float low[4];
+    float high[4];
+    FloatLanes::Min(FloatLanes::Min(lo[0], lo[1]), FloatLanes::Min(lo[2], lo[3])).Store(low);
+    FloatLanes::Max(FloatLanes::Max(hi[0], hi[1]), FloatLanes::Max(hi[2], hi[3])).Store(high);
     const auto run = static_cast<std::size_t>(paddedBlocks_);
     const auto b = static_cast<std::size_t>(block);
     for (std::size_t axis = 0; axis < 3; ++axis) {
-        boxes[axis * run + b] = Lowest(lo[axis]);
-        boxes[(axis + 3) * run + b] = Highest(hi[axis]);
+        boxes[axis * run + b] = low[axis];
+        boxes[(axis + 3) * run + b] = high[axis];
     }
 }
 

@@ -127,6 +127,7 @@ private:
     // Working state: the current positions by block (restored from the source at each apply where the
     // last one edited), the last result's points by slot (x, y, z, 0), the blocks' current boxes.
     std::vector<float> lanes_;
+    std::vector<float> resultLanes_;  // the last result by block, as lanes_
     std::vector<float> positions4_;
     std::vector<float> boxes_;
 
@@ -136,6 +137,8 @@ private:
     std::vector<std::uint32_t> blockModifierStamp_;
     std::vector<std::uint16_t> movedLanes_;  // block: bit per lane moved from the source in this apply
     std::vector<std::uint8_t> marks_;        // slot: normal to review (cleared as they are)
+    std::vector<std::uint32_t> blockMarkStamp_;  // block: holds marks in this apply (= applyStamp_)
+    std::vector<int> markedBlocks_;              // those blocks
     std::vector<int> touchedBlocks_;         // blocks edited by this apply
     std::vector<int> previousTouched_;       // by the last one
     std::vector<int> modifierBlocks_;        // blocks edited by the running modifier
