@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "engine/deform/DeformBuffer.h"
 #include "engine/deform/FloatLanes.h"
@@ -17,6 +16,100 @@ constexpr float kAmountUnit = 0.01f;  // amounts are hundredths of a modifier un
 
 float AxisOf(Vector3 v, int axis) {
     return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+
+using L = FloatLanes;
+
+// One modifier axis's constants, spread over the lanes.
+struct Axis {
+    L gizmo[3];
+    L gizmoSize[3];
+    L offset;
+    L fade;
+    L push;
+    L back[3];
+};
+
+// The press over every block in reach, four lanes at a time, with the scalar formula's operations in its
+// order: each lane's result is exactly the scalar one. Counts above zero fix the number of faded and
+// pushing axes at compile time.
+template <int kFades, int kPushes>
+void PressBlocks(const Axis* fades, int fadeCount, const Axis* pushes, int pushCount, DeformBuffer& buffer) {
+    const int fadeN = kFades > 0 ? kFades : fadeCount;
+    const int pushN = kPushes > 0 ? kPushes : pushCount;
+    const L one = L::Splat(1.0f);
+    const L zero;
+    const L four = L::Splat(4.0f);
+    const DeformBuffer::BoxLanes boxes = buffer.Boxes();
+    for (int first = 0; first < buffer.BlockCount(); first += 4) {
+        // The faded axes bound the reach: skip a block whose box lies wholly beyond it on one of them.
+        const L center[3] = {L::Load(boxes.centerX + first), L::Load(boxes.centerY + first),
+                             L::Load(boxes.centerZ + first)};
+        const L extents[3] = {L::Load(boxes.extentX + first), L::Load(boxes.extentY + first),
+                              L::Load(boxes.extentZ + first)};
+        int reached = 0xf;
+        for (int k = 0; k < fadeN; ++k) {
+            const Axis& f = fades[k];
+            const L q = f.gizmo[0] * center[0] + f.gizmo[1] * center[1] + f.gizmo[2] * center[2] + f.offset;
+            const L spread =
+                f.gizmoSize[0] * extents[0] + f.gizmoSize[1] * extents[1] + f.gizmoSize[2] * extents[2];
+            reached &= L::Mask(L::Less((L::Abs(q) - spread) * f.fade, one));
+        }
+        // Empty padding boxes give NaN and fail the test; without fading axes only the count guards.
+        reached &= (1 << std::min(4, buffer.BlockCount() - first)) - 1;
+
+        for (; reached != 0; reached &= reached - 1) {
+            const int block = first + std::countr_zero(static_cast<unsigned>(reached));
+            const DeformBuffer::Lanes lanes = buffer.BlockLanes(block);
+            // Written in place, from the first group that moves (each group is read before it is
+            // written; the groups before it keep their positions).
+            DeformBuffer::MutableLanes target{};
+            bool editing = false;
+            for (int l = 0; l < DeformBuffer::kBlockSize; l += 4) {
+                const L px = L::Load(lanes.x + l);
+                const L py = L::Load(lanes.y + l);
+                const L pz = L::Load(lanes.z + l);
+                L effect = one;
+                for (int k = 0; k < fadeN; ++k) {
+                    const Axis& f = fades[k];
+                    const L q = f.gizmo[0] * px + f.gizmo[1] * py + f.gizmo[2] * pz + f.offset;
+                    const L t = f.fade * L::Abs(q);
+                    const L u = L::Select(L::Less(t, one), one - t * t, zero);
+                    effect = effect * (u * u);
+                }
+                const L active = L::Greater(effect, zero);
+                if (L::Mask(active) != 0) {
+                    L dx;
+                    L dy;
+                    L dz;
+                    for (int k = 0; k < pushN; ++k) {
+                        const Axis& p = pushes[k];
+                        const L q = p.gizmo[0] * px + p.gizmo[1] * py + p.gizmo[2] * pz + p.offset;
+                        const L a = p.push * effect;
+                        const L norm = L::Sqrt(q * q + four * a * a);
+                        const L d = L::Select(L::Greater(norm, zero), a * q / norm, zero);
+                        dx = dx + p.back[0] * d;
+                        dy = dy + p.back[1] * d;
+                        dz = dz + p.back[2] * d;
+                    }
+                    // A lane out of reach, or pushed by less than its rounding, keeps its position as it was.
+                    const L mx = px + dx;
+                    const L my = py + dy;
+                    const L mz = pz + dz;
+                    const L move = active & (L::NotEqual(mx, px) | L::NotEqual(my, py) | L::NotEqual(mz, pz));
+                    if (L::Mask(move) == 0)
+                        continue;
+                    if (!editing) {
+                        target = buffer.EditBlock(block);
+                        editing = true;
+                    }
+                    L::Select(move, mx, px).Store(target.x + l);
+                    L::Select(move, my, py).Store(target.y + l);
+                    L::Select(move, mz, pz).Store(target.z + l);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -57,17 +150,7 @@ void BulgeModifier::Modify(DeformBuffer& buffer) {
     if (pushCount == 0)
         return;
 
-    // Four lanes at a time, with the scalar formula's operations in its order: each lane's result is
-    // exactly the scalar one. The per-axis constants are spread over the lanes once.
-    using L = FloatLanes;
-    struct Axis {
-        L gizmo[3];
-        L gizmoSize[3];
-        L offset;
-        L fade;
-        L push;
-        L back[3];
-    };
+    // The per-axis constants are spread over the lanes once.
     const auto axisLanes = [&](int i) {
         Axis axis;
         for (int j = 0; j < 3; ++j) {
@@ -87,86 +170,12 @@ void BulgeModifier::Modify(DeformBuffer& buffer) {
     for (int k = 0; k < pushCount; ++k)
         pushes[k] = axisLanes(pushAxes[k]);
 
-    const L one = L::Splat(1.0f);
-    const L zero;
-    const L four = L::Splat(4.0f);
-    const L half = L::Splat(0.5f);
-    const DeformBuffer::BoxLanes boxes = buffer.Boxes();
-    for (int first = 0; first < buffer.BlockCount(); first += 4) {
-        // The faded axes bound the reach: skip a block whose box lies wholly beyond it on one of them.
-        const L minX = L::Load(boxes.minX + first), maxX = L::Load(boxes.maxX + first);
-        const L minY = L::Load(boxes.minY + first), maxY = L::Load(boxes.maxY + first);
-        const L minZ = L::Load(boxes.minZ + first), maxZ = L::Load(boxes.maxZ + first);
-        const L center[3] = {(minX + maxX) * half, (minY + maxY) * half, (minZ + maxZ) * half};
-        const L extents[3] = {(maxX - minX) * half, (maxY - minY) * half, (maxZ - minZ) * half};
-        int reached = 0xf;
-        for (int k = 0; k < fadeCount; ++k) {
-            const Axis& f = fades[k];
-            const L q = f.gizmo[0] * center[0] + f.gizmo[1] * center[1] + f.gizmo[2] * center[2] + f.offset;
-            const L spread =
-                f.gizmoSize[0] * extents[0] + f.gizmoSize[1] * extents[1] + f.gizmoSize[2] * extents[2];
-            reached &= L::Mask(L::Less((L::Abs(q) - spread) * f.fade, one));
-        }
-        // Empty padding boxes give NaN and fail the test; without fading axes only the count guards.
-        reached &= (1 << std::min(4, buffer.BlockCount() - first)) - 1;
-
-        for (; reached != 0; reached &= reached - 1) {
-            const int block = first + std::countr_zero(static_cast<unsigned>(reached));
-            const DeformBuffer::Lanes lanes = buffer.BlockLanes(block);
-            float out[3][DeformBuffer::kBlockSize];
-            int changed = 0;
-            for (int l = 0; l < DeformBuffer::kBlockSize; l += 4) {
-                const L px = L::Load(lanes.x + l);
-                const L py = L::Load(lanes.y + l);
-                const L pz = L::Load(lanes.z + l);
-                L effect = one;
-                for (int k = 0; k < fadeCount; ++k) {
-                    const Axis& f = fades[k];
-                    const L q = f.gizmo[0] * px + f.gizmo[1] * py + f.gizmo[2] * pz + f.offset;
-                    const L t = f.fade * L::Abs(q);
-                    const L u = L::Select(L::Less(t, one), one - t * t, zero);
-                    effect = effect * (u * u);
-                }
-                L nx = px;
-                L ny = py;
-                L nz = pz;
-                const L active = L::Greater(effect, zero);
-                if (L::Mask(active) != 0) {
-                    L dx;
-                    L dy;
-                    L dz;
-                    for (int k = 0; k < pushCount; ++k) {
-                        const Axis& p = pushes[k];
-                        const L q = p.gizmo[0] * px + p.gizmo[1] * py + p.gizmo[2] * pz + p.offset;
-                        const L a = p.push * effect;
-                        const L norm = L::Sqrt(q * q + four * a * a);
-                        const L d = L::Select(L::Greater(norm, zero), a * q / norm, zero);
-                        dx = dx + p.back[0] * d;
-                        dy = dy + p.back[1] * d;
-                        dz = dz + p.back[2] * d;
-                    }
-                    // A lane out of reach, or pushed by less than its rounding, keeps its position as it was.
-                    const L mx = px + dx;
-                    const L my = py + dy;
-                    const L mz = pz + dz;
-                    const L move = active & (L::NotEqual(mx, px) | L::NotEqual(my, py) | L::NotEqual(mz, pz));
-                    changed |= L::Mask(move);
-                    nx = L::Select(move, mx, px);
-                    ny = L::Select(move, my, py);
-                    nz = L::Select(move, mz, pz);
-                }
-                nx.Store(out[0] + l);
-                ny.Store(out[1] + l);
-                nz.Store(out[2] + l);
-            }
-            if (changed == 0)
-                continue;
-            const DeformBuffer::MutableLanes target = buffer.EditBlock(block);
-            std::memcpy(target.x, out[0], sizeof out[0]);
-            std::memcpy(target.y, out[1], sizeof out[1]);
-            std::memcpy(target.z, out[2], sizeof out[2]);
-        }
-    }
+    // A band's groove fades along one axis and pushes along two: that case gets a loop of its own, with
+    // its counts known to the compiler.
+    if (fadeCount == 1 && pushCount == 2)
+        PressBlocks<1, 2>(fades, fadeCount, pushes, pushCount, buffer);
+    else
+        PressBlocks<0, 0>(fades, fadeCount, pushes, pushCount, buffer);
 }
 
 }  // namespace engine

@@ -137,25 +137,11 @@ int DeformBuffer::BlockSize(int block) const {
     return std::min(kLanes, VertexCount() - block * kLanes);
 }
 
-DeformBuffer::Lanes DeformBuffer::BlockLanes(int block) const {
-    const float* base = &lanes_[static_cast<std::size_t>(block) * kBlockFloats];
-    return {base, base + kLanes, base + 2 * kLanes};
-}
-
-DeformBuffer::MutableLanes DeformBuffer::EditBlock(int block) {
-    const auto b = static_cast<std::size_t>(block);
-    if (blockModifierStamp_[b] != modifierStamp_) {
-        blockModifierStamp_[b] = modifierStamp_;
-        modifierBlocks_.push_back(block);
-    }
-    float* base = &lanes_[b * kBlockFloats];
-    return {base, base + kLanes, base + 2 * kLanes};
-}
-
 DeformBuffer::BoxLanes DeformBuffer::Boxes() const {
     const float* base = boxes_.data();
     const auto run = static_cast<std::size_t>(paddedBlocks_);
-    return {base, base + run, base + 2 * run, base + 3 * run, base + 4 * run, base + 5 * run};
+    return {base,           base + run,     base + 2 * run, base + 3 * run,  base + 4 * run,  base + 5 * run,
+            base + 6 * run, base + 7 * run, base + 8 * run, base + 9 * run, base + 10 * run, base + 11 * run};
 }
 
 DeformBuffer::Box DeformBuffer::BlockBounds(int block) const {
@@ -321,12 +307,19 @@ void DeformBuffer::Reset(const Mesh& source) {
         kept4_[s * 4 + 3] = given == fromFaces ? 0.0f : 1.0f;
     }
 
-    // Padding boxes are empty (min +inf, max -inf): no reach test passes them and no bound takes them.
+    // Padding boxes are empty (min +inf, max -inf, so a NaN centre): no reach test passes them and no
+    // bound takes them.
     paddedBlocks_ = (blockCount_ + 3) / 4 * 4;
     const auto run = static_cast<std::size_t>(paddedBlocks_);
-    sourceBoxes_.assign(run * 6, std::numeric_limits<float>::infinity());
-    std::fill(sourceBoxes_.begin() + static_cast<std::ptrdiff_t>(run * 3), sourceBoxes_.end(),
-              -std::numeric_limits<float>::infinity());
+    const float inf = std::numeric_limits<float>::infinity();
+    sourceBoxes_.assign(run * kBoxRuns, 0.0f);
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const auto at = [&](std::size_t r) { return sourceBoxes_.begin() + static_cast<std::ptrdiff_t>(r * run); };
+        std::fill(at(axis), at(axis + 1), inf);
+        std::fill(at(axis + 3), at(axis + 4), -inf);
+        std::fill(at(axis + 6), at(axis + 7), (inf + -inf) * 0.5f);
+        std::fill(at(axis + 9), at(axis + 10), -inf);
+    }
     for (int b = 0; b < blockCount_; ++b)
         SetBlockBox(sourceBoxes_, b, &sourceLanes_[static_cast<std::size_t>(b) * kBlockFloats]);
 
@@ -362,7 +355,7 @@ void DeformBuffer::BeginApply() {
         const auto b = static_cast<std::size_t>(block);
         std::memcpy(&lanes_[b * kBlockFloats], &sourceLanes_[b * kBlockFloats], kBlockFloats * sizeof(float));
         const auto run = static_cast<std::size_t>(paddedBlocks_);
-        for (std::size_t k = 0; k < 6; ++k)
+        for (std::size_t k = 0; k < kBoxRuns; ++k)
             boxes_[k * run + b] = sourceBoxes_[k * run + b];
         movedLanes_[b] = 0;
     }
@@ -637,6 +630,8 @@ void DeformBuffer::SetBlockBox(std::vector<float>& boxes, int block, const float
     for (std::size_t axis = 0; axis < 3; ++axis) {
         boxes[axis * run + b] = low[axis];
         boxes[(axis + 3) * run + b] = high[axis];
+        boxes[(axis + 6) * run + b] = (low[axis] + high[axis]) * 0.5f;
+        boxes[(axis + 9) * run + b] = (high[axis] - low[axis]) * 0.5f;
     }
 }
 

@@ -15,9 +15,10 @@
 //                                  lanes from BlockSize(b) on repeat the block's last vertex
 //   EditBlock(b)                   the same lanes, writable: every lane written must hold the vertex's new
 //                                  position (or its old one); the padding lanes may be written freely
-//   Boxes()                        per block the box around its current positions, as six arrays (min
-//                                  x, y, z, max x, y, z) of BlockCount floats, padded to a multiple of 4
-//                                  with empty boxes (min +inf, max -inf)
+//   Boxes()                        per block the box around its current positions, as arrays of
+//                                  BlockCount floats (min x, y, z, max x, y, z, and the centre and
+//                                  half-size they give), padded to a multiple of 4 with empty boxes (min
+//                                  +inf, max -inf, centre NaN)
 //   BlockBounds(b)                 one block's box
 //   SourceBounds / SourcePositions the undeformed mesh (mesh vertex order)
 //   SourceId                       changes whenever a new undeformed mesh is taken (unique in the process),
@@ -69,6 +70,12 @@ public:
         const float* maxX;
         const float* maxY;
         const float* maxZ;
+        const float* centerX;  // (min + max) * 0.5
+        const float* centerY;
+        const float* centerZ;
+        const float* extentX;  // (max - min) * 0.5
+        const float* extentY;
+        const float* extentZ;
     };
 
     int VertexCount() const { return static_cast<int>(source_.size()); }
@@ -77,8 +84,19 @@ public:
 
     int BlockCount() const { return blockCount_; }
     int BlockSize(int block) const;
-    Lanes BlockLanes(int block) const;
-    MutableLanes EditBlock(int block);
+    Lanes BlockLanes(int block) const {
+        const float* base = &lanes_[static_cast<std::size_t>(block) * 3 * kBlockSize];
+        return {base, base + kBlockSize, base + 2 * kBlockSize};
+    }
+    MutableLanes EditBlock(int block) {
+        const auto b = static_cast<std::size_t>(block);
+        if (blockModifierStamp_[b] != modifierStamp_) {
+            blockModifierStamp_[b] = modifierStamp_;
+            modifierBlocks_.push_back(block);
+        }
+        float* base = &lanes_[b * 3 * kBlockSize];
+        return {base, base + kBlockSize, base + 2 * kBlockSize};
+    }
     BoxLanes Boxes() const;
     Box BlockBounds(int block) const;
 
@@ -112,7 +130,8 @@ private:
     std::vector<int> vertexSlot_;     // mesh vertex -> slot
     std::vector<float> sourceLanes_;  // per block x[16] y[16] z[16]
     std::vector<float> source4_;      // per slot x, y, z, 0: for the normals' gathers
-    std::vector<float> sourceBoxes_;  // six runs of paddedBlocks_ floats: min x, y, z, max x, y, z
+    static constexpr std::size_t kBoxRuns = 12;
+    std::vector<float> sourceBoxes_;  // runs of paddedBlocks_ floats, as Boxes() gives them
     int paddedBlocks_ = 0;
     // Per slot its triangles chained into fans (see Reset), the face of (v, a, b) being Cross(a - v, b - v).
     std::vector<int> fanStart_;
