@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <map>
@@ -161,8 +162,12 @@ TEST_F(ConversionValueTrackerTest, EveryCountedEventAsksForAConversionValueWhenE
     for (int frame = 0; frame < 20; ++frame)
         world.RunFrame();
 
-    const auto requests = postInit.ConversionRequests();
+    auto requests = postInit.ConversionRequests();
     ASSERT_EQ(requests.size(), 3u);
+    // The calls run side by side and may reach the server in any order; the sums only grow, so the
+    // level count orders them (the last two share theirs and differ only where nothing is asserted).
+    std::stable_sort(requests.begin(), requests.end(),
+                     [](const auto& a, const auto& b) { return a.level_events() < b.level_events(); });
     // Each request carries the sums as they were after its event.
     EXPECT_EQ(requests[0].sum_interstitial_impressions(), 1);
     EXPECT_EQ(requests[0].level_events(), 0);
