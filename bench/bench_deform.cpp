@@ -5,7 +5,8 @@
 //   BM_CopyVertexBuffer      the plain copy (the yardstick)
 //   BM_ReapplyBulges/k       DeformedObject::ApplyModifiers with k bulges, the same settings every time
 //   BM_ReapplyToggled/k      the same, the last band taken off and put back at alternate applies, as a
-//                            band's release and its undo do: the result changes by one band's groove
+//                            band's release and its undo do: the result changes by one band's groove;
+//                            copies_band_on / copies_band_off time the two kinds of apply apart
 //   Counters                 ns_per_vertex_modifier  time / (vertices x k)
 //                            copies                  time / the yardstick's time
 //                            copies_per_modifier     copies / k
@@ -113,19 +114,35 @@ void ReapplyBulges(benchmark::State& state, bool toggleLast) {
     deformed->ApplyModifiers();  // the first apply takes the mesh and precomputes
     engine::BulgeModifier* last = sponge->GetComponents<engine::BulgeModifier>().back();
 
+    // Toggled: each apply timed alone, the ones that put the band back apart from the ones that took it off.
+    double spentOn = 0.0;
+    double spentOff = 0.0;
     const auto begin = Clock::now();
     for (auto _ : state) {
         if (toggleLast)
             last->SetEnabled(!last->Enabled());
+        const auto applyBegin = Clock::now();
         deformed->ApplyModifiers();
         benchmark::DoNotOptimize(deformed->Mesh()->Vertices().data());
+        if (toggleLast) {
+            const std::chrono::duration<double, std::nano> apply = Clock::now() - applyBegin;
+            (last->Enabled() ? spentOn : spentOff) += apply.count();
+        }
     }
     const std::chrono::duration<double, std::nano> spent = Clock::now() - begin;
-    const double perApply = spent.count() / static_cast<double>(state.iterations());
+    const auto iterations = static_cast<double>(state.iterations());
+    const double perApply = spent.count() / iterations;
     const double vertices = static_cast<double>(SpongeMesh()->VertexCount());
     state.counters["ns_per_vertex_modifier"] = perApply / (vertices * bulges);
     state.counters["copies"] = perApply / YardstickNanoseconds();
     state.counters["copies_per_modifier"] = perApply / YardstickNanoseconds() / bulges;
+    if (toggleLast && state.iterations() >= 2) {
+        // The band starts laid, so the first apply takes it off.
+        const double offApplies = std::ceil(iterations / 2.0);
+        const double onApplies = std::floor(iterations / 2.0);
+        state.counters["copies_band_on"] = spentOn / onApplies / YardstickNanoseconds();
+        state.counters["copies_band_off"] = spentOff / offApplies / YardstickNanoseconds();
+    }
 }
 
 void BM_ReapplyBulges(benchmark::State& state) {
