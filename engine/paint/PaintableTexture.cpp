@@ -34,7 +34,7 @@ public:
           x0_(x0),
           y0_(y0) {}
 
-    // Exactly 0 when the four texels under the sample are all transparent.
+    // Whether the four texels under the sample are all transparent: its alpha is then exactly 0.
     bool Transparent(int x, int y) const {
         const Tap& column = columns_[static_cast<std::size_t>(x - x0_)];
         const Tap& row = rows_[static_cast<std::size_t>(y - y0_)];
