@@ -1,8 +1,12 @@
 #include "engine/paint/PaintableTexture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Logger.h"
@@ -16,23 +20,90 @@ namespace {
 
 constexpr int kDefaultTextureSize = 512;
 
-// Bilinear, clamped at the edges, with texel centres at (i + 0.5) / size.
-Color Sample(const Texture2D& texture, float s, float t) {
-    const int width = texture.Width();
-    const int height = texture.Height();
-    if (width == 0 || height == 0)
-        return Color::Clear();
-    const float x = std::clamp(s * static_cast<float>(width) - 0.5f, 0.0f, static_cast<float>(width - 1));
-    const float y = std::clamp(t * static_cast<float>(height) - 0.5f, 0.0f, static_cast<float>(height - 1));
-    const int x0 = static_cast<int>(x);
-    const int y0 = static_cast<int>(y);
-    const int x1 = std::min(x0 + 1, width - 1);
-    const int y1 = std::min(y0 + 1, height - 1);
-    const float fx = x - static_cast<float>(x0);
-    const float fy = y - static_cast<float>(y0);
-    const Color bottom = Color::LerpUnclamped(texture.GetPixel(x0, y0), texture.GetPixel(x1, y0), fx);
-    const Color top = Color::LerpUnclamped(texture.GetPixel(x0, y1), texture.GetPixel(x1, y1), fx);
-    return Color::LerpUnclamped(bottom, top, fy);
+// A decal texture sampled bilinearly (clamped at the edges, texel centres at (i + 0.5) / size) at the
+// centre of every texel of the painted rectangle. The taps along each axis are worked out once, and the
+// bytes are read directly: a stamp paints a few hundred thousand samples in one frame.
+class DecalSampler {
+public:
+    DecalSampler(const Texture2D& texture, int x0, int x1, int y0, int y1, int targetWidth, int targetHeight,
+                 float left, float bottom, Vector2 size)
+        : bytes_(texture.RawData().data()),
+          width_(texture.Width()),
+          columns_(Taps(x0, x1, targetWidth, left, size.x, texture.Width())),
+          rows_(Taps(y0, y1, targetHeight, bottom, size.y, texture.Height())),
+          x0_(x0),
+          y0_(y0) {}
+
+    // Whether the four texels under the sample are all transparent: its alpha is then exactly 0.
+    bool Transparent(int x, int y) const {
+        const Tap& column = columns_[static_cast<std::size_t>(x - x0_)];
+        const Tap& row = rows_[static_cast<std::size_t>(y - y0_)];
+        return (Byte(column.first, row.first, 3) | Byte(column.second, row.first, 3) |
+                Byte(column.first, row.second, 3) | Byte(column.second, row.second, 3)) == 0;
+    }
+
+    Color At(int x, int y) const {
+        const Tap& column = columns_[static_cast<std::size_t>(x - x0_)];
+        const Tap& row = rows_[static_cast<std::size_t>(y - y0_)];
+        const Color bottom = Color::LerpUnclamped(Pixel(column.first, row.first),
+                                                  Pixel(column.second, row.first), column.weight);
+        const Color top = Color::LerpUnclamped(Pixel(column.first, row.second),
+                                               Pixel(column.second, row.second), column.weight);
+        return Color::LerpUnclamped(bottom, top, row.weight);
+    }
+
+private:
+    struct Tap {
+        int first;
+        int second;
+        float weight;
+    };
+
+    static std::vector<Tap> Taps(int from, int to, int targetCount, float edge, float span, int count) {
+        std::vector<Tap> taps;
+        taps.reserve(static_cast<std::size_t>(to - from + 1));
+        for (int i = from; i <= to; ++i) {
+            const float s = ((static_cast<float>(i) + 0.5f) / static_cast<float>(targetCount) - edge) / span;
+            const float at =
+                std::clamp(s * static_cast<float>(count) - 0.5f, 0.0f, static_cast<float>(count - 1));
+            const int first = static_cast<int>(at);
+            taps.push_back({first, std::min(first + 1, count - 1), at - static_cast<float>(first)});
+        }
+        return taps;
+    }
+
+    std::uint8_t Byte(int x, int y, int channel) const {
+        return bytes_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                       static_cast<std::size_t>(x)) *
+                          4 +
+                      static_cast<std::size_t>(channel)];
+    }
+
+    Color Pixel(int x, int y) const {
+        const std::uint8_t* p = bytes_ + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                          static_cast<std::size_t>(x)) *
+                                             4;
+        return {kByteToFloat[p[0]], kByteToFloat[p[1]], kByteToFloat[p[2]], kByteToFloat[p[3]]};
+    }
+
+    // As Texture2D::GetPixel converts a byte.
+    static constexpr std::array<float, 256> kByteToFloat = [] {
+        std::array<float, 256> table{};
+        for (int i = 0; i < 256; ++i)
+            table[static_cast<std::size_t>(i)] = static_cast<float>(i) / 255.0f;
+        return table;
+    }();
+
+    const std::uint8_t* bytes_;
+    int width_;
+    std::vector<Tap> columns_;
+    std::vector<Tap> rows_;
+    int x0_;
+    int y0_;
+};
+
+bool Empty(const std::shared_ptr<Texture2D>& texture) {
+    return texture->Width() == 0 || texture->Height() == 0;
 }
 
 }  // namespace
@@ -91,14 +162,33 @@ bool PaintableTexture::Paint(const DecalPainter& decal, Vector2 uv) {
         return false;
 
     const Color tint = decal.Color();
+    // An empty picture samples as clear black, an empty shape as fully transparent.
+    const std::shared_ptr<Texture2D>& picture = decal.Texture();
+    const std::shared_ptr<Texture2D>& shape = decal.Shape();
+    if (shape && Empty(shape))
+        return false;
+    const bool clearPicture = picture && Empty(picture);
+    std::optional<DecalSampler> pictureSampler;
+    std::optional<DecalSampler> shapeSampler;
+    if (picture && !clearPicture)
+        pictureSampler.emplace(*picture, x0, x1, y0, y1, width, height, left, bottom, size);
+    // The stamp's picture is its own shape: one sample serves both.
+    const bool shapeIsPicture = shape && shape == picture;
+    if (shape && !shapeIsPicture)
+        shapeSampler.emplace(*shape, x0, x1, y0, y1, width, height, left, bottom, size);
+    const DecalSampler* mask = shapeIsPicture ? &*pictureSampler : shapeSampler ? &*shapeSampler : nullptr;
+
     bool painted = false;
     for (int y = y0; y <= y1; ++y) {
-        const float t = ((static_cast<float>(y) + 0.5f) / static_cast<float>(height) - bottom) / size.y;
         for (int x = x0; x <= x1; ++x) {
-            const float s = ((static_cast<float>(x) + 0.5f) / static_cast<float>(width) - left) / size.x;
-            Color source = decal.Texture() ? Sample(*decal.Texture(), s, t) * tint : tint;
-            const float mask = decal.Shape() ? Sample(*decal.Shape(), s, t).a : 1.0f;
-            const float alpha = Mathf::Clamp01(source.a * mask);
+            // Where the shape is transparent nothing lands, whatever the picture or colour.
+            if (mask != nullptr && mask->Transparent(x, y))
+                continue;
+            const Color sampled = pictureSampler ? pictureSampler->At(x, y) : Color::Clear();
+            Color source = picture ? sampled * tint : tint;
+            const float coverage =
+                mask == nullptr ? 1.0f : (shapeIsPicture ? sampled.a : shapeSampler->At(x, y).a);
+            const float alpha = Mathf::Clamp01(source.a * coverage);
             if (!(alpha > 0.0f))
                 continue;
             const Color under = texture_->GetPixel(x, y);

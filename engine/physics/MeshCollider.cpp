@@ -1,5 +1,9 @@
 #include "engine/physics/MeshCollider.h"
 
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +12,69 @@
 #include "engine/render/MeshFilter.h"
 
 namespace engine {
+namespace {
+
+// Building a tree is the dearest part of a sponge copy; the copies of one template bake the same
+// geometry, so the last few trees are kept with what they were built from.
+constexpr std::size_t kKeptTrees = 4;
+
+struct BuiltTree {
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    MeshBvh bvh;
+};
+
+struct BuiltTrees {
+    std::mutex mutex;
+    std::deque<std::shared_ptr<const BuiltTree>> recent;  // newest first
+};
+
+// Never destroyed: a worker may still be baking ahead at exit.
+BuiltTrees& Trees() {
+    static auto* trees = new BuiltTrees;
+    return *trees;
+}
+
+template <typename T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+std::shared_ptr<const BuiltTree> FindTree(const std::vector<Vector3>& vertices,
+                                          const std::vector<int>& triangles) {
+    BuiltTrees& trees = Trees();
+    const std::lock_guard lock(trees.mutex);
+    for (const std::shared_ptr<const BuiltTree>& tree : trees.recent) {
+        if (SameBytes(tree->vertices, vertices) && SameBytes(tree->triangles, triangles))
+            return tree;
+    }
+    return nullptr;
+}
+
+void KeepTree(std::shared_ptr<const BuiltTree> tree) {
+    BuiltTrees& trees = Trees();
+    const std::lock_guard lock(trees.mutex);
+    trees.recent.push_front(std::move(tree));
+    if (trees.recent.size() > kKeptTrees)
+        trees.recent.pop_back();
+}
+
+std::shared_ptr<const BuiltTree> BuildTree(const std::vector<Vector3>& vertices,
+                                           const std::vector<int>& triangles) {
+    auto tree = std::make_shared<BuiltTree>();
+    tree->vertices = vertices;
+    tree->triangles = triangles;
+    tree->bvh.Build(tree->vertices, tree->triangles);
+    KeepTree(tree);
+    return tree;
+}
+
+}  // namespace
+
+void MeshCollider::BakeAhead(const Mesh& mesh) {
+    if (FindTree(mesh.Vertices(), mesh.Triangles()) == nullptr)
+        BuildTree(mesh.Vertices(), mesh.Triangles());
+}
 
 MeshCollider::MeshCollider() {
     if (const MeshFilter* filter = GetGameObject().GetComponent<MeshFilter>(); filter != nullptr) {
@@ -31,9 +98,16 @@ void MeshCollider::Bake(bool mayRefit) {
         return;
     }
     const std::vector<int>& triangles = mesh_->Triangles();
-    const bool refitted = mayRefit && bvh_.SameTriangles(triangles) && bvh_.Refit(mesh_->Vertices());
-    if (!refitted)
-        bvh_.Build(mesh_->Vertices(), triangles);
+    if (mayRefit) {
+        // A deformed mesh: its shape is new, and kept nowhere.
+        if (!(bvh_.SameTriangles(triangles) && bvh_.Refit(mesh_->Vertices())))
+            bvh_.Build(mesh_->Vertices(), triangles);
+    } else {
+        std::shared_ptr<const BuiltTree> tree = FindTree(mesh_->Vertices(), triangles);
+        if (tree == nullptr)
+            tree = BuildTree(mesh_->Vertices(), triangles);
+        bvh_ = tree->bvh;
+    }
     uv_ = mesh_->Uv();
 }
 

@@ -6,6 +6,10 @@
 //   Rebuild()                 bakes the mesh as it is now, e.g. after a deformation moved its vertices:
 //                             the tree is refitted when the triangles are the same, built anew otherwise
 //   TriangleCount()           triangles in the baked shape
+//   BakeAhead(mesh)           builds the tree of the mesh's vertices and triangles now, on any thread, and
+//                             keeps it among the last few trees built: a collider that later bakes the very
+//                             same vertices and triangles (each copy of a template does) copies that tree
+//                             instead of building it. The tree is the same either way.
 //   Bounds()                  world box around the baked shape
 //
 // The collider answers for the mesh as it was at the last bake: moving vertices changes nothing until
@@ -31,6 +35,7 @@ public:
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
     void Rebuild();
     int TriangleCount() const { return bvh_.TriangleCount(); }
+    static void BakeAhead(const Mesh& mesh);
 
     engine::Bounds Bounds() const override;
 

@@ -72,8 +72,9 @@ bool Texture2D::SetPixels(std::span<const Color> pixels) {
 }
 
 void Texture2D::Fill(Color color) {
+    const std::uint8_t texel[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     for (std::size_t at = 0; at < bytes_.size(); at += 4)
-        Store(at, color);
+        std::copy(texel, texel + 4, bytes_.begin() + static_cast<std::ptrdiff_t>(at));
     ++version_;
 }
 

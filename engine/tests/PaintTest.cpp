@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -203,6 +204,124 @@ TEST_F(Paint, EachDecalPaintsTheTexturesOfItsGroup) {
     ExpectColor(mainTexture->Texture()->GetPixel(48, 16), Color::Red());
     EXPECT_EQ(CountNot(*shadow->Texture(), Color::Black()), 64 * 64);  // 0.125 of 512 texels a side
     ExpectColor(shadow->Texture()->GetPixel(384, 128), {0.0f, 0.0f, 0.4f, 1.0f});
+}
+
+// The paint as plainly defined: every texel whose centre lies in the decal takes the picture and the shape,
+// each sampled bilinearly at that centre, blended over it. The painter must give these bytes exactly.
+Color SampleBilinear(const Texture2D& texture, float s, float t) {
+    const int width = texture.Width();
+    const int height = texture.Height();
+    if (width == 0 || height == 0)
+        return Color::Clear();
+    const float x = std::clamp(s * static_cast<float>(width) - 0.5f, 0.0f, static_cast<float>(width - 1));
+    const float y = std::clamp(t * static_cast<float>(height) - 0.5f, 0.0f, static_cast<float>(height - 1));
+    const int x0 = static_cast<int>(x);
+    const int y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, width - 1);
+    const int y1 = std::min(y0 + 1, height - 1);
+    const float fx = x - static_cast<float>(x0);
+    const float fy = y - static_cast<float>(y0);
+    const Color bottom = Color::LerpUnclamped(texture.GetPixel(x0, y0), texture.GetPixel(x1, y0), fx);
+    const Color top = Color::LerpUnclamped(texture.GetPixel(x0, y1), texture.GetPixel(x1, y1), fx);
+    return Color::LerpUnclamped(bottom, top, fy);
+}
+
+void PaintPlainly(Texture2D& target, const DecalPainter& decal, Vector2 center) {
+    const Vector2 size = decal.Size();
+    const float left = center.x - size.x * 0.5f;
+    const float bottom = center.y - size.y * 0.5f;
+    // The texels whose centres lie in the decal's rectangle, right and top edges excluded.
+    const auto first = [](float edge, int count) {
+        return std::clamp(static_cast<int>(std::ceil(edge * static_cast<float>(count) - 0.5f)), 0, count);
+    };
+    for (int y = first(bottom, target.Height()); y < first(bottom + size.y, target.Height()); ++y) {
+        const float t =
+            ((static_cast<float>(y) + 0.5f) / static_cast<float>(target.Height()) - bottom) / size.y;
+        for (int x = first(left, target.Width()); x < first(left + size.x, target.Width()); ++x) {
+            const float s =
+                ((static_cast<float>(x) + 0.5f) / static_cast<float>(target.Width()) - left) / size.x;
+            Color source =
+                decal.Texture() ? SampleBilinear(*decal.Texture(), s, t) * decal.Color() : decal.Color();
+            const float mask = decal.Shape() ? SampleBilinear(*decal.Shape(), s, t).a : 1.0f;
+            const float alpha = engine::Mathf::Clamp01(source.a * mask);
+            if (!(alpha > 0.0f))
+                continue;
+            const Color under = target.GetPixel(x, y);
+            source = Color::LerpUnclamped(under, source, alpha);
+            source.a = alpha + under.a * (1.0f - alpha);
+            target.SetPixel(x, y, source);
+        }
+    }
+}
+
+// A figure on a transparent ground with soft edges, as the stamp pictures are, and noise elsewhere.
+std::shared_ptr<Texture2D> Picture(int width, int height, unsigned seed, bool figure) {
+    auto texture = std::make_shared<Texture2D>(width, height);
+    unsigned state = seed;
+    const auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) - 0.5f;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) - 0.5f;
+            const float edge = std::clamp((0.3f - std::sqrt(dx * dx + dy * dy)) * 20.0f, 0.0f, 1.0f);
+            texture->SetPixel(x, y, {next(), next(), next(), figure ? edge : next()});
+        }
+    }
+    return texture;
+}
+
+TEST_F(Paint, PaintsTheBytesOfThePlainDefinition) {
+    const auto stamp = Picture(40, 40, 1u, true);
+    const auto noise = Picture(7, 13, 2u, false);
+    const auto mask = Picture(33, 17, 3u, true);
+    const struct {
+        const char* name;
+        std::shared_ptr<Texture2D> shape;
+        std::shared_ptr<Texture2D> picture;
+        Color color;
+        Vector2 size;
+        Vector2 uv;
+    } cases[] = {
+        {"a stamp: the picture is its own shape", stamp, stamp, Color::White(), {0.55f, 0.55f}, {0.5f, 0.5f}},
+        {"the stamp's shadow", stamp, stamp, Color::Black().WithAlpha(0.35f), {0.55f, 0.55f}, {0.47f, 0.52f}},
+        {"shape and picture apart", mask, noise, {1.0f, 0.5f, 0.25f, 0.8f}, {0.3f, 0.45f}, {0.31f, 0.66f}},
+        {"picture alone, over the edge", nullptr, noise, Color::White(), {0.4f, 0.2f}, {0.95f, 0.02f}},
+        {"shape alone", mask, nullptr, Color::Green(), {0.21f, 0.37f}, {0.123f, 0.77f}},
+        {"an empty shape",
+         std::make_shared<Texture2D>(0, 0),
+         stamp,
+         Color::White(),
+         {0.5f, 0.5f},
+         {0.5f, 0.5f}},
+        {"an empty picture",
+         mask,
+         std::make_shared<Texture2D>(0, 0),
+         Color::White(),
+         {0.5f, 0.5f},
+         {0.5f, 0.5f}},
+    };
+    ASSERT_TRUE(mainTexture->Activate());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mainTexture->Clear();
+        decal->SetShape(c.shape);
+        decal->SetTexture(c.picture);
+        decal->SetColor(c.color);
+        decal->SetSize(c.size);
+        Texture2D expected(64, 64, kGrey);
+        // Twice, so that paint lands over paint.
+        for (int pass = 0; pass < 2; ++pass) {
+            mainTexture->Paint(*decal, c.uv);
+            PaintPlainly(expected, *decal, c.uv);
+        }
+        const auto painted = mainTexture->Texture()->RawData();
+        const auto wanted = expected.RawData();
+        ASSERT_EQ(painted.size(), wanted.size());
+        EXPECT_TRUE(std::equal(painted.begin(), painted.end(), wanted.begin()));
+    }
 }
 
 TEST_F(Paint, ClearingRestoresTheInitialColour) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -270,6 +273,48 @@ TEST_F(Raycasts, MeshColliderTakesTheFilterMeshAndAnswersForTheMeshAsLastBaked) 
     collider->SetSharedMesh(nullptr);
     EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}));
     EXPECT_EQ(collider->TriangleCount(), 0);
+}
+
+// Copies of one template bake the same geometry and share a tree made once, even on another thread;
+// any other geometry, however alike, gets a tree of its own.
+TEST_F(Raycasts, MeshCollidersOfTheSameGeometryShareATreeAndOnlyThose) {
+    engine::RoundedBoxOptions options;
+    options.size = {5.0f, 2.0f, 3.0f};
+    const std::shared_ptr<engine::Mesh> source = engine::ProceduralMesh::RoundedBox(options);
+    std::thread ahead([&] { engine::MeshCollider::BakeAhead(*source); });
+    ahead.join();
+
+    std::vector<Vector3> grooved = source->Vertices();
+    for (Vector3& v : grooved) {
+        if (v.y > 0.9f)
+            v.y -= 0.5f * std::fmax(0.0f, 1.0f - std::fabs(v.x) / 0.5f);
+    }
+    auto groovedMesh = std::make_shared<engine::Mesh>(*source);
+    ASSERT_TRUE(groovedMesh->SetVertices(grooved));
+    auto toplessMesh = std::make_shared<engine::Mesh>(*source);
+    ASSERT_TRUE(toplessMesh->SetTriangles(toplessMesh->GetTriangles(1), 0));
+
+    const struct {
+        const char* name;
+        std::shared_ptr<engine::Mesh> mesh;
+        float heightAtCentre;
+    } cases[] = {
+        {"a copy of the mesh baked ahead", std::make_shared<engine::Mesh>(*source), 1.0f},
+        {"the same vertex count, moved", groovedMesh, 0.55f},
+        {"the same vertices, other triangles", toplessMesh, -100.0f},
+        {"another copy", std::make_shared<engine::Mesh>(*source), 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* collider = Make<engine::MeshCollider>(c.name, "Default", {0, 0, 0});
+        collider->SetSharedMesh(c.mesh);
+        EXPECT_EQ(collider->TriangleCount(), c.mesh->TriangleCount());
+        RaycastHit hit;
+        const float height =
+            Physics::Raycast({0, 10, 0}, {0, -1, 0}, kInf, Physics::AllLayers, &hit) ? hit.point.y : -100.0f;
+        EXPECT_NEAR(height, c.heightAtCentre, 1e-4f);
+        engine::Object::DestroyImmediate(&collider->GetGameObject());
+    }
 }
 
 }  // namespace

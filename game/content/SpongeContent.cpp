@@ -1,7 +1,10 @@
 #include "game/content/SpongeContent.h"
 
 #include <cmath>
+#include <future>
 #include <map>
+#include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/ContentTextures.h"
+#include "game/content/PreparedTextures.h"
 #include "game/mechanics/Sponge.h"
 #include "game/mechanics/Stamp.h"
 
@@ -129,11 +133,34 @@ std::string ShapeKey(const SpongeShape& shape) {
            std::to_string(shape.size.z) + "r" + std::to_string(shape.edgeRadius);
 }
 
+// A shape's mesh, made once per process together with its collider's tree (MeshCollider::BakeAhead), on
+// the texture workers when registration asked for it early enough: whoever asks first makes it, whoever
+// asks while it is being made waits for it. Never destroyed: a worker may still be making one at exit.
+std::shared_ptr<engine::Mesh> MeshOf(const SpongeShape& shape) {
+    using Made = std::shared_future<std::shared_ptr<engine::Mesh>>;
+    static auto* mutex = new std::mutex;
+    static auto* made = new std::map<std::string, Made>;
+    const std::string key = ShapeKey(shape) + " " + shape.name;
+    std::unique_lock lock(*mutex);
+    if (const auto found = made->find(key); found != made->end()) {
+        const Made mesh = found->second;
+        lock.unlock();
+        return mesh.get();
+    }
+    std::promise<std::shared_ptr<engine::Mesh>> promise;
+    made->emplace(key, promise.get_future().share());
+    lock.unlock();
+    std::shared_ptr<engine::Mesh> mesh = SpongeContent::Mesh(shape);
+    engine::MeshCollider::BakeAhead(*mesh);  // every copy's collider bakes these vertices first
+    promise.set_value(mesh);
+    return mesh;
+}
+
 const ShapeAssets& AssetsOf(const SpongeShape& shape) {
     static std::map<std::string, ShapeAssets> made;
     ShapeAssets& assets = made[ShapeKey(shape)];
     if (!assets.mesh) {
-        assets.mesh = SpongeContent::Mesh(shape);
+        assets.mesh = MeshOf(shape);
         assets.motions = SpongeMotions(shape.size.y * 0.5f);
         assets.skin = Plain("Sponge Skin", {1.0f, 0.86f, 0.45f});
         assets.bottom = Plain("Sponge Bottom", {0.85f, 0.7f, 0.35f});
@@ -245,6 +272,8 @@ std::shared_ptr<engine::Mesh> SpongeContent::Mesh(const SpongeShape& shape) {
 }
 
 void SpongeContent::RegisterSponge(engine::TemplateRegistry& registry, const SpongeShape& shape) {
+    // The first copy of a shape comes after a win, in the middle of the win's animations.
+    PreparedTextures::Ahead({[shape] { MeshOf(shape); }});
     registry.Register(SpongeTemplateName(shape.index),
                       [shape](engine::GameObject& root) { BuildSponge(root, shape); });
 }

@@ -7,7 +7,8 @@
 //                                projection at a scale shared by every shape (kUvSpan world units across the
 //                                texture), so a decal of one size stamps the same picture on any sponge. Made
 //                                once per shape.
-//   RegisterSponge(registry, shape)   "Sponges/Sponge <index>": the sponge (below)
+//   RegisterSponge(registry, shape)   "Sponges/Sponge <index>": the sponge (below); its mesh and collider
+//                                tree start being made ahead on the texture workers (PreparedTextures.h)
 //   RegisterStamp(registry, shape)    "Stamps/Stamp <index>": a rubber stamp sized to the sponge's top,
 //                                its pad's face at the template's origin, facing down
 //   Silhouette(shape)            the sponge's footprint as a sprite of its size in world units, lying in its

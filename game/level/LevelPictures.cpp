@@ -48,10 +48,13 @@ public:
         const auto channel = [](float value) {
             return static_cast<std::uint8_t>(std::lround(engine::Mathf::Clamp01(value) * 255.0f));
         };
+        const std::uint8_t r = channel(ink.r);
+        const std::uint8_t g = channel(ink.g);
+        const std::uint8_t b = channel(ink.b);
         for (std::size_t i = 0; i < coverage_.size(); ++i) {
-            bytes[i * 4 + 0] = channel(ink.r);
-            bytes[i * 4 + 1] = channel(ink.g);
-            bytes[i * 4 + 2] = channel(ink.b);
+            bytes[i * 4 + 0] = r;
+            bytes[i * 4 + 1] = g;
+            bytes[i * 4 + 2] = b;
             bytes[i * 4 + 3] = channel(ink.a * coverage_[i]);
         }
         return bytes;

@@ -1,9 +1,11 @@
 #include "game/level/LevelTemplates.h"
 
+#include <mutex>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/content/PreparedTextures.h"
 #include "game/level/Level.h"
 #include "game/level/LevelPictures.h"
 #include "game/mechanics/Node.h"
@@ -11,6 +13,21 @@
 namespace Gameplay {
 
 namespace {
+
+// A level's pictures, drawn once: by a texture worker when they were asked for ahead, or by whoever asks
+// first; whoever asks while they are being drawn waits for them.
+struct Pictures {
+    std::once_flag drawn;
+    std::shared_ptr<engine::Sprite> stamp;
+    std::shared_ptr<engine::Sprite> target;
+
+    void Draw(const LevelData& level) {
+        std::call_once(drawn, [&] {
+            stamp = LevelPictures::MakeStamp(level);
+            target = LevelPictures::MakeTarget(level);
+        });
+    }
+};
 
 // What every copy of one level shares, made at its first copy.
 struct LevelAssets {
@@ -23,12 +40,16 @@ struct LevelAssets {
 struct Library {
     std::shared_ptr<const LevelContent> content;
     std::vector<LevelAssets> assets;
+    std::vector<std::shared_ptr<Pictures>> pictures;
 
     const LevelAssets& AssetsOf(const LevelData& level) {
-        LevelAssets& made = assets[static_cast<std::size_t>(level.id)];
+        const auto index = static_cast<std::size_t>(level.id);
+        LevelAssets& made = assets[index];
         if (!made.target) {
-            made.stamp = LevelPictures::MakeStamp(level);
-            made.target = LevelPictures::MakeTarget(level);
+            Pictures& drawn = *pictures[index];
+            drawn.Draw(level);
+            made.stamp = drawn.stamp;
+            made.target = drawn.target;
             made.spongeTop =
                 std::make_shared<engine::Material>(std::string(LevelTemplates::kSpongeTopShader));
             made.spongeTop->SetName("Sponge Top " + std::to_string(level.id));
@@ -38,6 +59,14 @@ struct Library {
             made.band->SetColor(level.bandColor);
         }
         return made;
+    }
+
+    void DrawAhead(int id) {
+        if (id < 0 || static_cast<std::size_t>(id) >= pictures.size())
+            return;
+        const auto index = static_cast<std::size_t>(id);
+        PreparedTextures::Ahead(
+            {[content = content, drawn = pictures[index], index] { drawn->Draw(content->levels[index]); }});
     }
 };
 
@@ -89,12 +118,15 @@ LevelTemplates::Names LevelTemplates::Register(engine::TemplateRegistry& registr
     auto library = std::make_shared<Library>();
     library->content = std::move(content);
     library->assets.resize(library->content->levels.size());
+    for (std::size_t i = 0; i < library->content->levels.size(); ++i)
+        library->pictures.push_back(std::make_shared<Pictures>());
     for (const LevelData& level : library->content->levels) {
         names.levels.push_back(TemplateName(level.id));
         registry.Register(names.levels.back(), [library, id = level.id](engine::GameObject& root) {
             BuildLevel(root, *library, library->content->levels[static_cast<std::size_t>(id)]);
         });
     }
+    names.drawAhead = [library](int id) { library->DrawAhead(id); };
     return names;
 }
 

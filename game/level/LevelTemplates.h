@@ -12,12 +12,17 @@
 // TwinNode linked to its twin in the same copy) at the peg's position. Its materials and pictures are made
 // once per level, when its template is first copied, and shared by every later copy, so a retry keeps the
 // same target picture.
+//   Names::drawAhead(id)        has the pictures of level `id` drawn now on the texture workers
+//                               (PreparedTextures.h), so that its first copy need not draw them; that copy
+//                               gets the very pictures it would have drawn (waiting for a worker still
+//                               drawing them). Nothing for an id without a level.
 //
 // Example:
 //   auto content = Gameplay::LevelDataLoader::LoadDefault();
 //   auto names = Gameplay::LevelTemplates::Register(world.Templates(), content);
 //   auto* level = engine::Object::Instantiate<Gameplay::Level>(names.levels[5]);
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +42,7 @@ public:
     struct Names {
         std::vector<std::string> levels;
         std::string emptyLevel;
+        std::function<void(int id)> drawAhead = [](int) {};
     };
 
     static std::string TemplateName(int levelId);

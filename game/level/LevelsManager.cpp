@@ -77,6 +77,13 @@ Level* LevelsManager::CreateNewLevel(bool editing) {
         ClearCurrentLevel();
     const std::string& name = editing ? emptyLevelTemplate_ : GetLevel();
     currentLevel_ = name.empty() ? nullptr : Instantiate<Level>(name);
+    // The level after a win is drawn while this one is played, not in the frame the win moves on.
+    const std::vector<int>& order = GameSettings::LevelOrder;
+    if (!editing && picturesAhead_ && !order.empty()) {
+        const int next = PlayerLevelIndex() < std::numeric_limits<int>::max() ? PlayerLevelIndex() + 1
+                                                                              : PlayerLevelIndex();
+        picturesAhead_(order[static_cast<std::size_t>(next) % order.size()]);
+    }
     return currentLevel_.Get();
 }
 
@@ -95,6 +102,7 @@ void LevelsManager::GetLevels() {
         LevelTemplates::Register(GetWorld().Templates(), LevelDataLoader::LoadDefault());
     levels_ = names.levels;
     emptyLevelTemplate_ = names.emptyLevel;
+    picturesAhead_ = names.drawAhead;
 }
 
 int LevelsManager::SkinCount() {

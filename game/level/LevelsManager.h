@@ -15,12 +15,15 @@
 //   CurrentLevelID()              the id the last GetCurrentLevelID chose
 //   GetLevel()                    the level template of that id: Levels()[GetCurrentLevelID()]
 //   CreateNewLevel(editing)       clears the current level, then copies the empty level template (editing) or
-//                                 GetLevel(); the copy's Level is the new CurrentLevel() and is returned
+//                                 GetLevel(); the copy's Level is the new CurrentLevel() and is returned. The
+//                                 pictures of the level a win leads to (the next in the order) are then
+//                                 asked for ahead (SetPicturesAhead)
 //   ClearCurrentLevel()           destroys the current level's object
 //
 // Level list (scene data)
 //   SetLevels(names) / Levels()   the level templates by level id
 //   SetEmptyLevelTemplate(name)   the level of level-editing mode
+//   SetPicturesAhead(draw)        what draws a level's pictures ahead by id (LevelTemplates::Names::drawAhead)
 //   GetLevels()                   loads the default level content (LevelDataLoader::LoadDefault), registers
 //                                 its templates in this world and uses them as the level list and empty level
 //
@@ -75,6 +78,7 @@ public:
     void SetLevels(std::vector<std::string> levelTemplates) { levels_ = std::move(levelTemplates); }
     const std::vector<std::string>& Levels() const { return levels_; }
     void SetEmptyLevelTemplate(std::string name) { emptyLevelTemplate_ = std::move(name); }
+    void SetPicturesAhead(std::function<void(int)> draw) { picturesAhead_ = std::move(draw); }
     const std::string& EmptyLevelTemplate() const { return emptyLevelTemplate_; }
     void GetLevels();
 
@@ -89,6 +93,7 @@ private:
 
     std::string emptyLevelTemplate_;
     std::vector<std::string> levels_;
+    std::function<void(int)> picturesAhead_;
     engine::Ref<Level> currentLevel_;
 };
 

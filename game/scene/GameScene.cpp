@@ -178,6 +178,7 @@ void BuildGameScene(const SceneData& data) {
     auto* levels = levelsObject->AddComponent<LevelsManager>();
     levels->SetLevels(data.levels.levels);
     levels->SetEmptyLevelTemplate(data.levels.emptyLevel);
+    levels->SetPicturesAhead(data.levels.drawAhead);
     auto* creator = levelsObject->AddComponent<LevelCreator>();
     environmentSkin->levelCreator = creator;
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/Texture2D.h"
+#include "game/content/PreparedTextures.h"
 #include "game/level/Level.h"
 #include "game/level/LevelPictures.h"
 #include "game/level/LevelTemplates.h"
@@ -76,6 +77,39 @@ TEST_F(LevelTemplatesTest, ACopyCarriesTheLevelAndItsLinkedPegs) {
     auto* empty = engine::Object::Instantiate<Gameplay::Level>(names.emptyLevel);
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->nodes.empty());
+}
+
+// A level's pictures asked for ahead are drawn on the texture workers; the level's first copy shows exactly
+// the pictures it would have drawn itself, whether it comes after the workers finished or while they may
+// still be drawing.
+TEST_F(LevelTemplatesTest, TheNextLevelsPicturesDrawnAheadAreTheOnesDrawnOnDemand) {
+    auto content = Content();
+    LevelData next = content->levels[0];
+    next.id = 1;
+    next.figure = "Z";
+    next.stampColor = engine::Color::FromBytes(0x12, 0x34, 0x56);
+    next.pegs = {{0, 1, 0, {-1, 1, 1}}, {1, 0, 1, {1, 1, 1}}, {2, 3, 0, {1, 1, 1}}, {3, 2, 1, {-1, 1, -1}}};
+    content->levels.push_back(next);
+    const auto sameSprite = [](const engine::Sprite& made, const engine::Sprite& fresh) {
+        EXPECT_EQ(made.Name(), fresh.Name());
+        EXPECT_EQ(made.Texture()->Name(), fresh.Texture()->Name());
+        const auto bytes = made.Texture()->RawData();
+        const auto wanted = fresh.Texture()->RawData();
+        EXPECT_TRUE(bytes.size() == wanted.size() && std::equal(bytes.begin(), bytes.end(), wanted.begin()));
+    };
+    for (const bool waitForWorkers : {true, false}) {
+        SCOPED_TRACE(waitForWorkers ? "after the workers" : "racing the workers");
+        const auto names = Gameplay::LevelTemplates::Register(world.Templates(), content);
+        names.drawAhead(1);
+        names.drawAhead(2);  // no such level
+        if (waitForWorkers)
+            Gameplay::PreparedTextures::Wait();
+        auto* level = engine::Object::Instantiate<Gameplay::Level>(names.levels[1]);
+        ASSERT_NE(level, nullptr);
+        sameSprite(*level->stamp, *LevelPictures::MakeStamp(next));
+        sameSprite(*level->target, *LevelPictures::MakeTarget(next));
+        Gameplay::PreparedTextures::Wait();
+    }
 }
 
 TEST(LevelPictures, DrawTheFigureFromAbove) {

@@ -141,4 +141,20 @@ TEST_F(LevelsManagerTest, CreateNewLevelBuildsTheLevelTheIndexDesignates) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "no level 3"));
 }
 
+// A level asks for the pictures of the level its win leads to: the next in the order, round the end.
+TEST_F(LevelsManagerTest, ANewLevelAsksAheadForThePicturesOfTheLevelAfterIt) {
+    LevelsManager& manager = Manager();
+    manager.GetLevels();
+    std::vector<int> asked;
+    manager.SetPicturesAhead([&](int id) { asked.push_back(id); });
+    const int last = static_cast<int>(GameSettings::LevelOrder.size()) - 1;
+    for (const int index : {0, 1, last}) {
+        SetIndex(index);
+        ASSERT_NE(manager.CreateNewLevel(false), nullptr);
+    }
+    ASSERT_NE(manager.CreateNewLevel(true), nullptr);  // level editing plays no order
+    EXPECT_EQ(asked, (std::vector<int>{GameSettings::LevelOrder[1], GameSettings::LevelOrder[2],
+                                       GameSettings::LevelOrder[0]}));
+}
+
 }  // namespace
