@@ -265,6 +265,14 @@ struct GlRenderer::Impl {
             drawBoth(texture);
         glDisable(GL_STENCIL_TEST);
         glDepthMask(GL_TRUE);
+        // The frame's clear and its multisampled picture resolved, as every frame ends.
+        Clear(ClearMode::SolidColor, Color::Black());
+        if (targets.samples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, targets.sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets.resolveFbo);
+            glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         glFinish();
 
         glBindVertexArray(0);
