@@ -169,23 +169,31 @@ struct GlRenderer::Impl {
             return;
         EnsureTargets(size);
         // The samplers frames use: mipmapped and repeating (meshes, sprites), clamped (text), plain (white).
-        GLuint textures[2] = {0, 0};
-        glGenTextures(2, textures);
-        const std::uint8_t pixels[16] = {255, 255, 255, 255, 255, 255, 255, 255,
-                                         255, 255, 255, 255, 255, 255, 255, 255};
-        for (int i = 0; i < 2; ++i) {
+        // Mipmaps are made for one texture of each kind of halving (both sides exactly, one side or both
+        // from an odd size): the driver builds its mipmap pass for each kind on first use, which costs
+        // more than a frame.
+        constexpr int kMipmapShapes[4][2] = {{8, 8}, {6, 2}, {2, 6}, {5, 5}};
+        GLuint textures[5] = {0, 0, 0, 0, 0};
+        glGenTextures(5, textures);
+        const std::vector<std::uint8_t> pixels(8 * 8 * 4, 255);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (int i = 0; i < 5; ++i) {
+            const bool mipmapped = i < 4;
             glBindTexture(GL_TEXTURE_2D, textures[i]);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, i == 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-            const GLint wrap = i == 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+            const GLint wrap = mipmapped ? GL_REPEAT : GL_CLAMP_TO_EDGE;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-            if (i == 0)
+            const int width = mipmapped ? kMipmapShapes[i][0] : 2;
+            const int height = mipmapped ? kMipmapShapes[i][1] : 2;
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         pixels.data());
+            if (mipmapped)
                 glGenerateMipmap(GL_TEXTURE_2D);
         }
-        const GLuint samplers[3] = {textures[0], textures[1], resources->White()};
+        const GLuint samplers[3] = {textures[0], textures[4], resources->White()};
 
         // A mesh of one point-sized triangle, and the same as immediate geometry.
         GLuint meshVao = 0;
@@ -257,13 +265,21 @@ struct GlRenderer::Impl {
             drawBoth(texture);
         glDisable(GL_STENCIL_TEST);
         glDepthMask(GL_TRUE);
+        // The frame's clear and its multisampled picture resolved, as every frame ends.
+        Clear(ClearMode::SolidColor, Color::Black());
+        if (targets.samples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, targets.sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets.resolveFbo);
+            glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         glFinish();
 
         glBindVertexArray(0);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteVertexArrays(1, &meshVao);
         glDeleteBuffers(2, meshBuffers);
-        glDeleteTextures(2, textures);
+        glDeleteTextures(5, textures);
     }
 
     void EnsureTargets(SurfaceSize size) {

@@ -16,8 +16,9 @@
 // Meshes, textures and text runs are uploaded when first drawn and again when their Version() moves;
 // GPU copies of sources that are gone are dropped at the end of the frame. Textures asked for through
 // Texture2D::UploadAhead are uploaded one a frame after the frame's drawing, ahead of their first draw.
-// Create draws once, invisibly, with every program under the states frames use, so the driver's shader
-// variants are built before the first frame.
+// Create draws once, invisibly, with every program under the states frames use, resolves that frame, and
+// makes the mipmaps of a few small textures (sides even, odd, or both), so the driver's shader variants,
+// those of its mipmap and resolve passes included, are built before the first frame.
 
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/log/Logger.h"
 
@@ -15,23 +16,34 @@ TextRasterizer::TextRasterizer() : ready_(TTF_Init() == 0) {
 }
 
 TextRasterizer::~TextRasterizer() {
-    for (auto& [key, font] : fonts_) {
-        if (font != nullptr)
-            TTF_CloseFont(font);
+    for (auto& [path, open] : fonts_) {
+        if (open.font != nullptr)
+            TTF_CloseFont(open.font);
     }
     if (ready_)
         TTF_Quit();  // counted: the UI's fonts keep SDL2_ttf running
 }
 
 TTF_Font* TextRasterizer::FontFor(const std::string& path, int pixelSize) {
-    const auto key = std::make_pair(path, pixelSize);
-    if (const auto found = fonts_.find(key); found != fonts_.end())
-        return found->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (font == nullptr)
-        Logger::Error("Font \"" + path + "\" could not be opened for drawing: " + TTF_GetError());
-    fonts_.emplace(key, font);  // a failure is remembered, so it is reported once
-    return font;
+    const auto found = fonts_.find(path);
+    if (found == fonts_.end()) {
+        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+        if (font == nullptr)
+            Logger::Error("Font \"" + path + "\" could not be opened for drawing: " + TTF_GetError());
+        fonts_.emplace(path, OpenFont{font, pixelSize});  // a failure is remembered, so it is reported once
+        return font;
+    }
+    OpenFont& open = found->second;
+    if (open.font != nullptr && open.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+            Logger::Error("Font \"" + path + "\" cannot be drawn at " + std::to_string(pixelSize) +
+                          " pixels: " + TTF_GetError());
+            TTF_SetFontSize(open.font, open.pixelSize);
+            return nullptr;
+        }
+        open.pixelSize = pixelSize;
+    }
+    return open.font;
 }
 
 TextBitmap TextRasterizer::Rasterize(const TextRunImage& run) {

@@ -1,11 +1,11 @@
 #pragma once
 // Draws a run of text into a bitmap with SDL2_ttf: white glyphs whose alpha is their coverage, for the GL
-// renderer to tint. Fonts are opened once per file and pixel size. Internal to engine/gfx.
+// renderer to tint. Fonts are opened once per file and set to each run's pixel size (the same glyphs as a
+// font opened at that size, without reading the file again). Internal to engine/gfx.
 
 #include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/gfx/DrawList.h"
@@ -33,8 +33,13 @@ public:
 private:
     _TTF_Font* FontFor(const std::string& path, int pixelSize);
 
+    struct OpenFont {
+        _TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+
     bool ready_ = false;
-    std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
+    std::map<std::string, OpenFont> fonts_;
 };
 
 }  // namespace engine::gfx

@@ -109,6 +109,10 @@ std::shared_ptr<engine::Texture2D> ContentTextures::DrawBackdrop() {
 }
 
 std::shared_ptr<engine::Texture2D> ContentTextures::SoftShadow() {
+    return PreparedTextures::Get("Content/Soft Shadow", DrawSoftShadow);
+}
+
+std::shared_ptr<engine::Texture2D> ContentTextures::DrawSoftShadow() {
     constexpr int kWidth = 128;
     constexpr int kHeight = 96;
     return Draw(kWidth, kHeight, "Soft Shadow", [](int x, int y) {

@@ -3,9 +3,9 @@
 //
 //   Wood()                  light oak planks along x (512 x 512, tiles)
 //   Backdrop()              a soft warm wall, lighter towards the top (256 x 256)
-//                           these two are drawn once per process and shared (PreparedTextures.h): read-only
-//   DrawWood() / DrawBackdrop()   a fresh drawing of either
 //   SoftShadow()            a dark ellipse fading out at its rim (128 x 96)
+//                           these three are drawn once per process and shared (PreparedTextures.h): read-only
+//   DrawWood() / DrawBackdrop() / DrawSoftShadow()   a fresh drawing of any of them
 //   DashedLine()            white dashes with rounded ends on clear, along x (1024 x 16)
 //   Silhouette(size, px)    a white rounded rectangle of the sponge's footprint (size.x by size.z world
 //                           units, edges rounded like the sponge), `px` pixels across its longer side
@@ -34,6 +34,7 @@ struct ContentTextures {
     static std::shared_ptr<engine::Texture2D> DrawWood();
     static std::shared_ptr<engine::Texture2D> DrawBackdrop();
     static std::shared_ptr<engine::Texture2D> SoftShadow();
+    static std::shared_ptr<engine::Texture2D> DrawSoftShadow();
     static std::shared_ptr<engine::Texture2D> DashedLine();
     static std::shared_ptr<engine::Texture2D> Silhouette(engine::Vector3 size, float edgeRadius, int px);
     static std::shared_ptr<engine::Texture2D> WhiteSquare();

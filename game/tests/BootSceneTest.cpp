@@ -1,5 +1,6 @@
 // The boot scene on the manual clock: the remote fetch's outcomes, the 8 s limit, the settings it copies, the
-// SDK start, the loading bar and the change to the game scene; the social SDK's starter.
+// SDK start, the loading bar and the change to the game scene; the social SDK's starter; the game scene's
+// pictures drawn while it waits.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,14 @@
 #include "game/boot/SceneLoader.h"
 #include "game/boot/SplashScreenView.h"
 #include "game/boot/fbman.h"
+#include "game/content/ContentTextures.h"
+#include "game/content/PreparedTextures.h"
 #include "game/core/GameManager.h"
 #include "game/scene/GameScene.h"
 #include "game/skins/GlobalSkinsProcessor.h"
+#include "game/skins/panels/PanelSprites.h"
 #include "game/tests/GameTestSupport.h"
+#include "game/ui/HudSprites.h"
 #include "platform/appservices/AppServices.h"
 #include "platform/social/SocialSdk.h"
 #include "sdk/ads/VekoAds.h"
@@ -297,6 +302,34 @@ TEST_F(BootScene, TheSocialSdkStarterActivatesTheAppAndFreezesTheClockWhileTheGa
     world.Step(kFrame);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "Failed to Initialize the social SDK"));
     EXPECT_EQ(SocialSdk::Current().ActivationCount(), 0);
+}
+
+// The game scene's first frame shows these; drawn on workers during the wait, they are the very textures the
+// scene's sprites use, so the renderer can upload them ahead instead of in the frame that builds the scene.
+TEST_F(BootScene, TheGameScenesPicturesAreDrawnWhileItWaits) {
+    Boot();
+    Gameplay::PreparedTextures::Wait();
+    const struct {
+        const char* key;
+        std::shared_ptr<engine::Texture2D> (*texture)();
+    } pictures[] = {
+        {"Content/Soft Shadow", [] { return Gameplay::ContentTextures::SoftShadow(); }},
+        {"HUD/HUD Disc", [] { return UI::HudSprites::Disc()->Texture(); }},
+        {"HUD/HUD Ring", [] { return UI::HudSprites::Ring()->Texture(); }},
+        {"HUD/HUD Hand", [] { return UI::HudSprites::Hand()->Texture(); }},
+        {"Panels/Panel Gear", [] { return SkinPanels::PanelSprites::Gear()->Texture(); }},
+        {"Panels/Panel Bulb", [] { return SkinPanels::PanelSprites::Bulb()->Texture(); }},
+        {"Panels/Panel Lock", [] { return SkinPanels::PanelSprites::Lock()->Texture(); }},
+    };
+    for (const auto& picture : pictures) {
+        int drawnNow = 0;
+        const auto prepared = Gameplay::PreparedTextures::Get(picture.key, [&drawnNow] {
+            ++drawnNow;
+            return std::make_shared<engine::Texture2D>(1, 1);
+        });
+        EXPECT_EQ(drawnNow, 0) << picture.key << " was not drawn ahead";
+        EXPECT_EQ(picture.texture(), prepared) << picture.key << " is drawn a second time for its sprite";
+    }
 }
 
 }  // namespace

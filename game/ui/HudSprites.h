@@ -1,6 +1,6 @@
 #pragma once
 // The HUD's pictures, drawn in code (the same pixels every run), white so that an Image's colour tints them.
-// Each is made once per process and shared.
+// Each is made once per process and shared; its texture is a PreparedTextures one ("HUD/<texture name>").
 //
 //   Card()        a rounded rectangle (256 x 256, corners of radius 48); stretched, its corners stretch too
 //   Disc()        a filled circle (128 x 128)

@@ -107,6 +107,29 @@ TEST_F(GlRendererTest, PaintedTexturesAreUploadedWhenTheyChangeAndOnlyThen) {
     EXPECT_EQ(renderer->LastFrameStats().meshUploads, 0);
 }
 
+// What the boot scene leans on: textures asked for ahead are on the GPU before their first draw, which then
+// uploads nothing, unless their pixels changed in between.
+TEST_F(GlRendererTest, TexturesUploadedAheadAreNotUploadedAgainUnlessPaintedSince) {
+    MakeCamera("camera");
+    for (const bool paintedSince : {false, true}) {
+        SCOPED_TRACE(paintedSince ? "painted after the upload ahead" : "unchanged");
+        engine::Texture2D::TakeUploadsAhead();  // what earlier tests asked for
+        auto texture = Solid(Color::White());
+        engine::Texture2D::UploadAhead(texture);
+        Frame();  // draws nothing with it, then uploads it
+        if (paintedSince)
+            texture->Fill(Color::Blue());
+        auto material = Unlit(Color::White());
+        material->SetMainTexture(texture);
+        auto* quad = MakeQuad("canvas", material, {}, 4.0f);
+        const engine::gfx::Picture image = Frame();
+        EXPECT_EQ(renderer->LastFrameStats().textureUploads, paintedSince ? 1 : 0);
+        const Color shown = paintedSince ? Color::Blue() : Color::White();
+        EXPECT_TRUE(Near(Centre(image), shown)) << Describe(Centre(image));
+        engine::Object::DestroyImmediate(&quad->GetGameObject());
+    }
+}
+
 TEST_F(GlRendererTest, MeshEditsReachTheScreenInTheNextFrame) {
     MakeCamera("camera");
     auto* quad = MakeQuad("quad", Unlit(Color::Red()));

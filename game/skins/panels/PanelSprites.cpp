@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Texture2D.h"
+#include "game/content/PreparedTextures.h"
 
 namespace SkinPanels {
 
@@ -36,19 +38,23 @@ float Coverage(float d) {
     return std::clamp(0.5f - d, 0.0f, 1.0f);
 }
 
+// Drawn through PreparedTextures, so that the boot scene can have it drawn and uploaded ahead.
 template <typename Distance>
 std::shared_ptr<engine::Sprite> Draw(int width, int height, const char* name, Distance distance) {
-    auto texture = std::make_shared<engine::Texture2D>(width, height);
-    std::vector<engine::Color> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float d = distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                   static_cast<std::size_t>(x)] = engine::Color{1.0f, 1.0f, 1.0f, Coverage(d)};
+    auto texture = Gameplay::PreparedTextures::Get(std::string("Panels/") + name, [&] {
+        auto drawn = std::make_shared<engine::Texture2D>(width, height);
+        std::vector<engine::Color> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const float d = distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(x)] = engine::Color{1.0f, 1.0f, 1.0f, Coverage(d)};
+            }
         }
-    }
-    texture->SetPixels(pixels);
-    texture->SetName(name);
+        drawn->SetPixels(pixels);
+        drawn->SetName(name);
+        return drawn;
+    });
     return engine::Sprite::Create(
         texture, {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, {0.5f, 0.5f}, 100.0f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures of the skin panels, the shop and the HUD's extra buttons, drawn in code (the same pixels every
-// run), white so that an Image's colour tints them. Each is made once per process and shared.
+// run), white so that an Image's colour tints them. Each is made once per process and shared; its texture
+// is a PreparedTextures one ("Panels/<texture name>").
 //
 //   Pill()      a rounded bar (128 x 48): bar entries, buttons
 //   Gear()      a cog with a hole (128 x 128): the settings button
