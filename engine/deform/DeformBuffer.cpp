@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <deque>
+#include <mutex>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -112,20 +115,95 @@ constexpr auto kLaneBytes = [] {
 }();
 
 std::uint64_t NextSourceId() {
-    static std::uint64_t counter = 0;
+    static std::atomic<std::uint64_t> counter{0};
     return ++counter;
+}
+
+template <typename T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 }  // namespace
 
+// What Reset derives from an undeformed mesh. A slot is a vertex's place in block order.
+struct DeformBuffer::Prepared {
+    std::vector<Vector3> source;
+    std::vector<int> triangles;
+    bool hadNormals = false;              // the mesh came with a normal per vertex
+    std::vector<Vector3> sourceNormals;   // as the mesh gives them, or from its faces
+    engine::Bounds bounds;
+    int blockCount = 0;
+    int paddedBlocks = 0;
+    std::vector<int> slotVertex;     // slot -> mesh vertex (padding slots: the block's last vertex)
+    std::vector<int> vertexSlot;     // mesh vertex -> slot
+    std::vector<float> sourceLanes;  // per block x[16] y[16] z[16]
+    std::vector<float> source4;      // per slot x, y, z, 0: for the normals' gathers
+    std::vector<float> sourceBoxes;  // kBoxRuns runs of paddedBlocks floats, as Boxes() gives them
+    // Per slot its triangles chained into fans (see Prepare), the face of (v, a, b) being Cross(a - v, b - v).
+    std::vector<int> fanStart;
+    std::vector<int> fans;
+    std::vector<int> neighbourStart;
+    std::vector<int> neighbours;                 // slots sharing a triangle with the slot, in other blocks
+    std::vector<std::uint16_t> blockNeighbours;  // lanes of its own block: itself and neighbours
+    std::vector<float> kept4;  // per slot: the given normal minus the faces', and 1 where they differ
+
+    bool IsFor(const Mesh& mesh) const {
+        const bool withNormals = mesh.Normals().size() == source.size();
+        return SameBytes(mesh.Vertices(), source) && SameBytes(mesh.Triangles(), triangles) &&
+               withNormals == hadNormals && (!withNormals || SameBytes(mesh.Normals(), sourceNormals));
+    }
+
+    // The last few meshes' results, newest first. Never destroyed: a worker may still be preparing at exit.
+    static constexpr std::size_t kKept = 4;
+    struct Kept {
+        std::mutex mutex;
+        std::deque<std::shared_ptr<const Prepared>> recent;
+    };
+    static Kept& Recent() {
+        static auto* kept = new Kept;
+        return *kept;
+    }
+    static std::shared_ptr<const Prepared> Find(const Mesh& mesh) {
+        Kept& kept = Recent();
+        const std::lock_guard lock(kept.mutex);
+        for (const std::shared_ptr<const Prepared>& prepared : kept.recent) {
+            if (prepared->IsFor(mesh))
+                return prepared;
+        }
+        return nullptr;
+    }
+    static std::shared_ptr<const Prepared> Keep(std::shared_ptr<const Prepared> prepared) {
+        Kept& kept = Recent();
+        const std::lock_guard lock(kept.mutex);
+        kept.recent.push_front(prepared);
+        if (kept.recent.size() > kKept)
+            kept.recent.pop_back();
+        return prepared;
+    }
+};
+
+std::span<const Vector3> DeformBuffer::SourcePositions() const {
+    if (prepared_ == nullptr)
+        return {};
+    return prepared_->source;
+}
+
+void DeformBuffer::PrepareAhead(const Mesh& source) {
+    if (Prepared::Find(source) == nullptr)
+        Prepared::Keep(Prepare(source));
+}
+
 Vector3 DeformBuffer::Position(int vertex) const {
-    const int slot = vertexSlot_[static_cast<std::size_t>(vertex)];
+    const Prepared& prepared = *prepared_;
+    const int slot = prepared.vertexSlot[static_cast<std::size_t>(vertex)];
     const float* lanes = &lanes_[static_cast<std::size_t>(slot / kLanes * kBlockFloats + slot % kLanes)];
     return {lanes[0], lanes[kLanes], lanes[2 * kLanes]};
 }
 
 void DeformBuffer::Move(int vertex, Vector3 position) {
-    const int slot = vertexSlot_[static_cast<std::size_t>(vertex)];
+    const Prepared& prepared = *prepared_;
+    const int slot = prepared.vertexSlot[static_cast<std::size_t>(vertex)];
     const MutableLanes lanes = EditBlock(slot / kLanes);
     const auto lane = static_cast<std::size_t>(slot % kLanes);
     lanes.x[lane] = position.x;
@@ -150,25 +228,27 @@ DeformBuffer::Box DeformBuffer::BlockBounds(int block) const {
     return {{boxes.minX[b], boxes.minY[b], boxes.minZ[b]}, {boxes.maxX[b], boxes.maxY[b], boxes.maxZ[b]}};
 }
 
-void DeformBuffer::Reset(const Mesh& source) {
-    source_ = source.Vertices();
+std::shared_ptr<const DeformBuffer::Prepared> DeformBuffer::Prepare(const Mesh& source) {
+    auto built = std::make_shared<Prepared>();
+    Prepared& made = *built;
+    made.source = source.Vertices();
     const std::vector<int>& triangles = source.Triangles();
-    const std::size_t vertexCount = source_.size();
+    const std::size_t vertexCount = made.source.size();
     const std::size_t triangleCount = triangles.size() / 3;
 
-    Vector3 lo = vertexCount > 0 ? source_.front() : Vector3::Zero();
+    Vector3 lo = vertexCount > 0 ? made.source.front() : Vector3::Zero();
     Vector3 hi = lo;
-    for (const Vector3& p : source_) {
+    for (const Vector3& p : made.source) {
         lo = Vector3::Min(lo, p);
         hi = Vector3::Max(hi, p);
     }
-    sourceBounds_ = engine::Bounds::FromMinMax(lo, hi);
+    made.bounds = engine::Bounds::FromMinMax(lo, hi);
 
     // Blocks of neighbours: sort along a Morton curve through the box, then cut into fixed-size blocks.
     const Vector3 size = hi - lo;
     std::vector<std::uint32_t> codes(vertexCount);
     for (std::size_t v = 0; v < vertexCount; ++v) {
-        const Vector3 p = source_[v];
+        const Vector3 p = made.source[v];
         codes[v] = SpreadBits(Quantize(p.x, lo.x, size.x)) | (SpreadBits(Quantize(p.y, lo.y, size.y)) << 1) |
                    (SpreadBits(Quantize(p.z, lo.z, size.z)) << 2);
     }
@@ -179,24 +259,24 @@ void DeformBuffer::Reset(const Mesh& source) {
         const std::uint32_t cb = codes[static_cast<std::size_t>(b)];
         return ca != cb ? ca < cb : a < b;
     });
-    blockCount_ = static_cast<int>((vertexCount + kLanes - 1) / kLanes);
-    const auto slotCount = static_cast<std::size_t>(blockCount_) * kLanes;
-    slotVertex_.resize(slotCount);
-    vertexSlot_.resize(vertexCount);
+    made.blockCount = static_cast<int>((vertexCount + kLanes - 1) / kLanes);
+    const auto slotCount = static_cast<std::size_t>(made.blockCount) * kLanes;
+    made.slotVertex.resize(slotCount);
+    made.vertexSlot.resize(vertexCount);
     for (std::size_t s = 0; s < slotCount; ++s)
-        slotVertex_[s] = order[std::min(s, vertexCount - 1)];  // padding repeats the last vertex
+        made.slotVertex[s] = order[std::min(s, vertexCount - 1)];  // padding repeats the last vertex
     for (std::size_t s = 0; s < vertexCount; ++s)
-        vertexSlot_[static_cast<std::size_t>(order[s])] = static_cast<int>(s);
+        made.vertexSlot[static_cast<std::size_t>(order[s])] = static_cast<int>(s);
 
-    sourceLanes_.resize(slotCount * 3);
-    source4_.resize(slotCount * 4);
+    made.sourceLanes.resize(slotCount * 3);
+    made.source4.resize(slotCount * 4);
     for (std::size_t s = 0; s < slotCount; ++s) {
-        const Vector3 p = source_[static_cast<std::size_t>(slotVertex_[s])];
-        float* lanes = &sourceLanes_[s / kLanes * kBlockFloats + s % kLanes];
+        const Vector3 p = made.source[static_cast<std::size_t>(made.slotVertex[s])];
+        float* lanes = &made.sourceLanes[s / kLanes * kBlockFloats + s % kLanes];
         lanes[0] = p.x;
         lanes[kLanes] = p.y;
         lanes[2 * kLanes] = p.z;
-        float* point = &source4_[s * 4];
+        float* point = &made.source4[s * 4];
         point[0] = p.x;
         point[1] = p.y;
         point[2] = p.z;
@@ -207,7 +287,7 @@ void DeformBuffer::Reset(const Mesh& source) {
     std::vector<int> ringStart(slotCount + 1, 0);
     std::vector<int> ring;
     for (std::size_t i = 0; i < triangleCount * 3; ++i)
-        ringStart[static_cast<std::size_t>(vertexSlot_[static_cast<std::size_t>(triangles[i])]) + 1] += 2;
+        ringStart[static_cast<std::size_t>(made.vertexSlot[static_cast<std::size_t>(triangles[i])]) + 1] += 2;
     std::partial_sum(ringStart.begin(), ringStart.end(), ringStart.begin());
     ring.resize(triangleCount * 6);
     {
@@ -216,7 +296,7 @@ void DeformBuffer::Reset(const Mesh& source) {
             int corner[3];
             for (int k = 0; k < 3; ++k)
                 corner[k] =
-                    vertexSlot_[static_cast<std::size_t>(triangles[t * 3 + static_cast<std::size_t>(k)])];
+                    made.vertexSlot[static_cast<std::size_t>(triangles[t * 3 + static_cast<std::size_t>(k)])];
             for (int k = 0; k < 3; ++k) {
                 int& at = fill[static_cast<std::size_t>(corner[k])];
                 ring[static_cast<std::size_t>(at++)] = corner[(k + 1) % 3];
@@ -226,34 +306,34 @@ void DeformBuffer::Reset(const Mesh& source) {
     }
     // Neighbours in the slot's own block as lane bits (with the slot itself when it has triangles), the
     // others listed.
-    neighbourStart_.assign(slotCount + 1, 0);
-    neighbours_.clear();
-    neighbours_.reserve(ring.size());
-    blockNeighbours_.assign(slotCount, 0);
+    made.neighbourStart.assign(slotCount + 1, 0);
+    made.neighbours.clear();
+    made.neighbours.reserve(ring.size());
+    made.blockNeighbours.assign(slotCount, 0);
     for (std::size_t s = 0; s < slotCount; ++s) {
-        const auto first = neighbours_.size();
+        const auto first = made.neighbours.size();
         const std::size_t block = s / kLanes;
         if (ringStart[s] != ringStart[s + 1])
-            blockNeighbours_[s] = static_cast<std::uint16_t>(1u << (s % kLanes));
+            made.blockNeighbours[s] = static_cast<std::uint16_t>(1u << (s % kLanes));
         for (int j = ringStart[s]; j < ringStart[s + 1]; ++j) {
             const int n = ring[static_cast<std::size_t>(j)];
             if (static_cast<std::size_t>(n) / kLanes == block)
-                blockNeighbours_[s] = static_cast<std::uint16_t>(blockNeighbours_[s] | 1u << (n % kLanes));
+                made.blockNeighbours[s] = static_cast<std::uint16_t>(made.blockNeighbours[s] | 1u << (n % kLanes));
             else
-                neighbours_.push_back(n);
+                made.neighbours.push_back(n);
         }
-        std::sort(neighbours_.begin() + static_cast<std::ptrdiff_t>(first), neighbours_.end());
-        neighbours_.erase(
-            std::unique(neighbours_.begin() + static_cast<std::ptrdiff_t>(first), neighbours_.end()),
-            neighbours_.end());
-        neighbourStart_[s + 1] = static_cast<int>(neighbours_.size());
+        std::sort(made.neighbours.begin() + static_cast<std::ptrdiff_t>(first), made.neighbours.end());
+        made.neighbours.erase(
+            std::unique(made.neighbours.begin() + static_cast<std::ptrdiff_t>(first), made.neighbours.end()),
+            made.neighbours.end());
+        made.neighbourStart[s + 1] = static_cast<int>(made.neighbours.size());
     }
 
     // The triangles chained into fans, each next triangle starting at the corner the last one ended on,
     // so that the normals load each corner once: a run [n, p0, p1, .. pn] is n triangles (v, p_i, p_i+1).
-    fanStart_.assign(slotCount + 1, 0);
-    fans_.clear();
-    fans_.reserve(ring.size() + slotCount);
+    made.fanStart.assign(slotCount + 1, 0);
+    made.fans.clear();
+    made.fans.reserve(ring.size() + slotCount);
     std::vector<char> used;
     for (std::size_t s = 0; s < slotCount; ++s) {
         const int* pairs = ring.data() + ringStart[s];
@@ -272,61 +352,78 @@ void DeformBuffer::Reset(const Mesh& source) {
             }
             for (int i = 0; i < count && start < 0; ++i)
                 start = unused(i) ? i : -1;
-            const std::size_t header = fans_.size();
-            fans_.push_back(0);
-            fans_.push_back(pairs[2 * start]);
+            const std::size_t header = made.fans.size();
+            made.fans.push_back(0);
+            made.fans.push_back(pairs[2 * start]);
             for (int at = start; at >= 0;) {
                 used[static_cast<std::size_t>(at)] = 1;
                 --left;
-                ++fans_[header];
-                fans_.push_back(pairs[2 * at + 1]);
+                ++made.fans[header];
+                made.fans.push_back(pairs[2 * at + 1]);
                 int next = -1;
                 for (int j = 0; j < count && next < 0; ++j)
                     next = unused(j) && pairs[2 * j] == pairs[2 * at + 1] ? j : -1;
                 at = next;
             }
         }
-        fanStart_[s + 1] = static_cast<int>(fans_.size());
+        made.fanStart[s + 1] = static_cast<int>(made.fans.size());
     }
 
     std::vector<Vector3> faceNormals(vertexCount);
     for (std::size_t s = 0; s < vertexCount; ++s) {
         float f[4];
-        FaceSum(fans_.data() + fanStart_[s], fans_.data() + fanStart_[s + 1], s, source4_.data()).Store(f);
-        faceNormals[static_cast<std::size_t>(slotVertex_[s])] = UnitOrZero(f[0], f[1], f[2]);
+        FaceSum(made.fans.data() + made.fanStart[s], made.fans.data() + made.fanStart[s + 1], s, made.source4.data()).Store(f);
+        faceNormals[static_cast<std::size_t>(made.slotVertex[s])] = UnitOrZero(f[0], f[1], f[2]);
     }
-    sourceNormals_ = source.Normals().size() == vertexCount ? source.Normals() : faceNormals;
-    kept4_.assign(slotCount * 4, 0.0f);
+    made.sourceNormals = source.Normals().size() == vertexCount ? source.Normals() : faceNormals;
+    made.kept4.assign(slotCount * 4, 0.0f);
     for (std::size_t s = 0; s < vertexCount; ++s) {
-        const auto v = static_cast<std::size_t>(slotVertex_[s]);
-        const Vector3 given = sourceNormals_[v];
+        const auto v = static_cast<std::size_t>(made.slotVertex[s]);
+        const Vector3 given = made.sourceNormals[v];
         const Vector3 fromFaces = faceNormals[v];
-        kept4_[s * 4] = given.x - fromFaces.x;
-        kept4_[s * 4 + 1] = given.y - fromFaces.y;
-        kept4_[s * 4 + 2] = given.z - fromFaces.z;
-        kept4_[s * 4 + 3] = given == fromFaces ? 0.0f : 1.0f;
+        made.kept4[s * 4] = given.x - fromFaces.x;
+        made.kept4[s * 4 + 1] = given.y - fromFaces.y;
+        made.kept4[s * 4 + 2] = given.z - fromFaces.z;
+        made.kept4[s * 4 + 3] = given == fromFaces ? 0.0f : 1.0f;
     }
 
     // Padding boxes are empty (min +inf, max -inf, so a NaN centre): no reach test passes them and no
     // bound takes them.
-    paddedBlocks_ = (blockCount_ + 3) / 4 * 4;
-    const auto run = static_cast<std::size_t>(paddedBlocks_);
+    made.paddedBlocks = (made.blockCount + 3) / 4 * 4;
+    const auto run = static_cast<std::size_t>(made.paddedBlocks);
     const float inf = std::numeric_limits<float>::infinity();
-    sourceBoxes_.assign(run * kBoxRuns, 0.0f);
+    made.sourceBoxes.assign(run * kBoxRuns, 0.0f);
     for (std::size_t axis = 0; axis < 3; ++axis) {
-        const auto at = [&](std::size_t r) { return sourceBoxes_.begin() + static_cast<std::ptrdiff_t>(r * run); };
+        const auto at = [&](std::size_t r) { return made.sourceBoxes.begin() + static_cast<std::ptrdiff_t>(r * run); };
         std::fill(at(axis), at(axis + 1), inf);
         std::fill(at(axis + 3), at(axis + 4), -inf);
         std::fill(at(axis + 6), at(axis + 7), (inf + -inf) * 0.5f);
         std::fill(at(axis + 9), at(axis + 10), -inf);
     }
-    for (int b = 0; b < blockCount_; ++b)
-        SetBlockBox(sourceBoxes_, b, &sourceLanes_[static_cast<std::size_t>(b) * kBlockFloats]);
+    for (int b = 0; b < made.blockCount; ++b)
+        SetBlockBox(made.sourceBoxes, run, b, &made.sourceLanes[static_cast<std::size_t>(b) * kBlockFloats]);
 
-    lanes_ = sourceLanes_;
-    resultLanes_ = sourceLanes_;
-    positions4_ = source4_;
-    boxes_ = sourceBoxes_;
+    made.triangles = triangles;
+    made.hadNormals = source.Normals().size() == vertexCount;
+    return built;
+}
+
+void DeformBuffer::Reset(const Mesh& source) {
+    prepared_ = Prepared::Find(source);
+    if (prepared_ == nullptr)
+        prepared_ = Prepared::Keep(Prepare(source));
+    const Prepared& prepared = *prepared_;
+    vertexCount_ = static_cast<int>(prepared.source.size());
+    blockCount_ = prepared.blockCount;
+    paddedBlocks_ = prepared.paddedBlocks;
+    sourceBounds_ = prepared.bounds;
+    const auto vertexCount = static_cast<std::size_t>(vertexCount_);
+    const std::size_t slotCount = prepared.slotVertex.size();
+
+    lanes_ = prepared.sourceLanes;
+    resultLanes_ = prepared.sourceLanes;
+    positions4_ = prepared.source4;
+    boxes_ = prepared.sourceBoxes;
 
     const auto blocks = static_cast<std::size_t>(blockCount_);
     applyStamp_ = 0;
@@ -338,8 +435,8 @@ void DeformBuffer::Reset(const Mesh& source) {
     marks_.assign(slotCount, 0);
     for (std::vector<int>* list : {&touchedBlocks_, &previousTouched_, &modifierBlocks_, &markedBlocks_})
         list->clear(), list->reserve(blocks);
-    resultPositions_ = source_;
-    resultNormals_ = sourceNormals_;
+    resultPositions_ = prepared.source;
+    resultNormals_ = prepared.sourceNormals;
     // Filled by index up to these sizes, with counts: the hot loops need no capacity checks. A vertex is
     // listed once at most.
     writeVertices_.assign(vertexCount, 0);
@@ -351,12 +448,13 @@ void DeformBuffer::Reset(const Mesh& source) {
 }
 
 void DeformBuffer::BeginApply() {
+    const Prepared& prepared = *prepared_;
     for (const int block : touchedBlocks_) {
         const auto b = static_cast<std::size_t>(block);
-        std::memcpy(&lanes_[b * kBlockFloats], &sourceLanes_[b * kBlockFloats], kBlockFloats * sizeof(float));
+        std::memcpy(&lanes_[b * kBlockFloats], &prepared.sourceLanes[b * kBlockFloats], kBlockFloats * sizeof(float));
         const auto run = static_cast<std::size_t>(paddedBlocks_);
         for (std::size_t k = 0; k < kBoxRuns; ++k)
-            boxes_[k * run + b] = sourceBoxes_[k * run + b];
+            boxes_[k * run + b] = prepared.sourceBoxes[k * run + b];
         movedLanes_[b] = 0;
     }
     // FinishNormals compares them with the last result too.
@@ -377,7 +475,7 @@ void DeformBuffer::EndModifier() {
             for (int axis = 0; axis < 3; ++axis)
                 lanes[axis * kLanes + l] = lanes[axis * kLanes + size - 1];
         }
-        SetBlockBox(boxes_, block, lanes);
+        SetBlockBox(boxes_, static_cast<std::size_t>(paddedBlocks_), block, lanes);
         if (blockApplyStamp_[b] != applyStamp_) {
             blockApplyStamp_[b] = applyStamp_;
             touchedBlocks_.push_back(block);
@@ -388,17 +486,18 @@ void DeformBuffer::EndModifier() {
 }
 
 void DeformBuffer::FinishNormals() {
+    const Prepared& prepared = *prepared_;
     // Local pointers throughout: the byte marks may alias anything, and members would be read again
     // after every store.
     std::uint8_t* const marks = marks_.data();
     const float* const lanesBase = lanes_.data();
-    const float* const sourceBase = sourceLanes_.data();
+    const float* const sourceBase = prepared.sourceLanes.data();
     float* const points = positions4_.data();
-    const int* const neighbourStart = neighbourStart_.data();
-    const int* const neighbours = neighbours_.data();
-    const std::uint16_t* const blockNeighbours = blockNeighbours_.data();
+    const int* const neighbourStart = prepared.neighbourStart.data();
+    const int* const neighbours = prepared.neighbours.data();
+    const std::uint16_t* const blockNeighbours = prepared.blockNeighbours.data();
     std::uint16_t* const movedLanes = movedLanes_.data();
-    const int* const slotVertex = slotVertex_.data();
+    const int* const slotVertex = prepared.slotVertex.data();
     Vector3* const resultPositions = resultPositions_.data();
     int* const vertices = writeVertices_.data();
     Vector3* const positions = writePositions_.data();
@@ -485,10 +584,10 @@ void DeformBuffer::FinishNormals() {
 
     // The reviewed normals: recomputed where a vertex of their triangles moved from the source, else the
     // source's; written where they differ from the last result.
-    const int* const fans = fans_.data();
-    const int* const fanStart = fanStart_.data();
-    const float* const kept4 = kept4_.data();
-    const Vector3* const sourceNormals = sourceNormals_.data();
+    const int* const fans = prepared.fans.data();
+    const int* const fanStart = prepared.fanStart.data();
+    const float* const kept4 = prepared.kept4.data();
+    const Vector3* const sourceNormals = prepared.sourceNormals.data();
     Vector3* const resultNormals = resultNormals_.data();
     int* const normalVertices = writeNormalVertices_.data();
     Vector3* const normals = writeNormals_.data();
@@ -605,7 +704,7 @@ engine::Bounds DeformBuffer::CurrentBounds() const {
                                       {Highest(hi[0]), Highest(hi[1]), Highest(hi[2])});
 }
 
-void DeformBuffer::SetBlockBox(std::vector<float>& boxes, int block, const float* lanes) const {
+void DeformBuffer::SetBlockBox(std::vector<float>& boxes, std::size_t run, int block, const float* lanes) {
     FloatLanes lo[4];
     FloatLanes hi[4];
     for (int axis = 0; axis < 3; ++axis) {
@@ -625,7 +724,6 @@ void DeformBuffer::SetBlockBox(std::vector<float>& boxes, int block, const float
     float high[4];
     FloatLanes::Min(FloatLanes::Min(lo[0], lo[1]), FloatLanes::Min(lo[2], lo[3])).Store(low);
     FloatLanes::Max(FloatLanes::Max(hi[0], hi[1]), FloatLanes::Max(hi[2], hi[3])).Store(high);
-    const auto run = static_cast<std::size_t>(paddedBlocks_);
     const auto b = static_cast<std::size_t>(block);
     for (std::size_t axis = 0; axis < 3; ++axis) {
         boxes[axis * run + b] = low[axis];

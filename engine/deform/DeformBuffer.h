@@ -35,6 +35,7 @@
 // Nothing here allocates after Reset.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -78,7 +79,7 @@ public:
         const float* extentZ;
     };
 
-    int VertexCount() const { return static_cast<int>(source_.size()); }
+    int VertexCount() const { return vertexCount_; }
     Vector3 Position(int vertex) const;
     void Move(int vertex, Vector3 position);
 
@@ -101,12 +102,17 @@ public:
     Box BlockBounds(int block) const;
 
     const engine::Bounds& SourceBounds() const { return sourceBounds_; }
-    std::span<const Vector3> SourcePositions() const { return source_; }
+    std::span<const Vector3> SourcePositions() const;
     std::uint64_t SourceId() const { return sourceId_; }
 
     // Used by DeformedObject.
-    // Takes the undeformed mesh (copied) and precomputes; the positions start as that mesh.
+    // Takes the undeformed mesh (copied) and precomputes; the positions start as that mesh. What is
+    // precomputed is kept for the last few meshes taken, so that another copy of the same mesh (a new
+    // sponge from the same template) costs little more than the working state.
     void Reset(const Mesh& source);
+    // Precomputes for a mesh now and keeps the result as Reset does, on any thread: a later Reset with a
+    // mesh of the very same vertices, normals and triangles takes it instead of working it out.
+    static void PrepareAhead(const Mesh& source);
     // Back to the undeformed mesh, touching only what the last apply moved.
     void BeginApply();
     // Refreshes the boxes of the blocks the modifier edited.
@@ -120,26 +126,17 @@ public:
     engine::Bounds CurrentBounds() const;
 
 private:
-    void SetBlockBox(std::vector<float>& boxes, int block, const float* lanes) const;
+    struct Prepared;
+    static std::shared_ptr<const Prepared> Prepare(const Mesh& source);
+    static void SetBlockBox(std::vector<float>& boxes, std::size_t run, int block, const float* lanes);
 
-    // Undeformed mesh and what is derived from it. A slot is a vertex's place in block order.
-    std::vector<Vector3> source_;
-    std::vector<Vector3> sourceNormals_;  // as the mesh gives them, or from its faces
-    int blockCount_ = 0;
-    std::vector<int> slotVertex_;     // slot -> mesh vertex (padding slots: the block's last vertex)
-    std::vector<int> vertexSlot_;     // mesh vertex -> slot
-    std::vector<float> sourceLanes_;  // per block x[16] y[16] z[16]
-    std::vector<float> source4_;      // per slot x, y, z, 0: for the normals' gathers
+    // The undeformed mesh and what is derived from it (see DeformBuffer.cpp), shared by every buffer that
+    // took a mesh of the same vertices, normals and triangles.
     static constexpr std::size_t kBoxRuns = 12;
-    std::vector<float> sourceBoxes_;  // runs of paddedBlocks_ floats, as Boxes() gives them
+    std::shared_ptr<const Prepared> prepared_;
+    int vertexCount_ = 0;
+    int blockCount_ = 0;
     int paddedBlocks_ = 0;
-    // Per slot its triangles chained into fans (see Reset), the face of (v, a, b) being Cross(a - v, b - v).
-    std::vector<int> fanStart_;
-    std::vector<int> fans_;
-    std::vector<int> neighbourStart_;
-    std::vector<int> neighbours_;                 // slots sharing a triangle with the slot, in other blocks
-    std::vector<std::uint16_t> blockNeighbours_;  // lanes of its own block: itself and neighbours
-    std::vector<float> kept4_;  // per slot: the given normal minus the faces', and 1 where they differ
     engine::Bounds sourceBounds_;
     std::uint64_t sourceId_ = 0;
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Layers.h"
@@ -520,6 +522,76 @@ TEST_F(Deform, AnotherMeshInTheFilterBecomesTheSource) {
     sponge->GetComponent<engine::MeshFilter>()->SetSharedMesh(nullptr);
     EXPECT_FALSE(deformed->ApplyModifiers());
     EXPECT_EQ(deformed->Mesh(), nullptr);
+}
+
+// What a sponge precomputes for its mesh is kept for the next copy of that mesh; a mesh that differs in
+// anything the deformation reads must get its own. Each variant's result, taken while the original's work
+// is kept, must equal the variant's own result once the kept work has been pushed out by other meshes.
+TEST_F(Deform, OnlyCopiesOfTheSameMeshShareWhatIsPrecomputed) {
+    struct Variant {
+        const char* name;
+        void (*change)(Mesh&);
+    };
+    const Variant variants[] = {
+        {"the same mesh", [](Mesh&) {}},
+        {"one normal turned",
+         [](Mesh& m) {
+             std::vector<Vector3> normals = m.Normals();
+             normals[normals.size() / 2] = Vector3::Up();
+             normals[normals.size() / 3] = Vector3::Right();
+             m.SetNormals(normals);
+         }},
+        {"no normals", [](Mesh& m) { m.SetNormals({}); }},
+        {"one vertex moved",
+         [](Mesh& m) {
+             std::vector<Vector3> vertices = m.Vertices();
+             for (Vector3& v : vertices) {
+                 if (std::fabs(v.z - 0.5f) < 0.1f && v.y > 0.99f) {
+                     v.y += 0.05f;
+                     break;
+                 }
+             }
+             m.SetVertices(vertices);
+         }},
+        {"one triangle turned over",
+         [](Mesh& m) {
+             // One under the band, where the normals are worked out again.
+             std::vector<int> triangles = m.Triangles();
+             for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+                 const Vector3 corner = m.Vertices()[static_cast<std::size_t>(triangles[t])];
+                 if (std::fabs(corner.z - 0.5f) < 0.1f && corner.y > 0.99f) {
+                     std::swap(triangles[t + 1], triangles[t + 2]);
+                     break;
+                 }
+             }
+             m.SetTriangles(triangles);
+         }},
+    };
+    const BandLine band{"band", {-4.0f, 0.0f, 0.5f}, {4.0f, 0.0f, 0.5f}};
+    const auto deformedCopy = [&](const std::shared_ptr<Mesh>& mesh, const std::string& name) {
+        GameObject* sponge = MakeSponge(name);
+        sponge->GetComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        LayBand(*sponge->AddComponent<BulgeModifier>(), band, 6.0f, 0.8f);
+        EXPECT_TRUE(sponge->GetComponent<DeformedObject>()->ApplyModifiers());
+        return *sponge->GetComponent<DeformedObject>()->Mesh();
+    };
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    std::vector<Mesh> whileKept;
+    for (const Variant& variant : variants) {
+        deformedCopy(blockMesh, "original");
+        meshes.push_back(std::make_shared<Mesh>(*blockMesh));
+        variant.change(*meshes.back());
+        whileKept.push_back(deformedCopy(meshes.back(), variant.name));
+    }
+    for (std::size_t i = 0; i < std::size(variants); ++i) {
+        SCOPED_TRACE(variants[i].name);
+        for (int other = 0; other < 6; ++other) {
+            engine::RoundedBoxOptions small;
+            small.size = {1.0f + 0.1f * static_cast<float>(other), 1.0f, 1.0f};
+            deformedCopy(engine::ProceduralMesh::RoundedBox(small), "other");
+        }
+        ExpectSameMesh(whileKept[i], deformedCopy(std::make_shared<Mesh>(*meshes[i]), "alone"));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
+#include "engine/deform/DeformBuffer.h"
 #include "engine/deform/DeformedObject.h"
 #include "engine/geometry/ProceduralMesh.h"
 #include "engine/math/Mathf.h"
@@ -133,9 +134,10 @@ std::string ShapeKey(const SpongeShape& shape) {
            std::to_string(shape.size.z) + "r" + std::to_string(shape.edgeRadius);
 }
 
-// A shape's mesh, made once per process together with its collider's tree (MeshCollider::BakeAhead), on
-// the texture workers when registration asked for it early enough: whoever asks first makes it, whoever
-// asks while it is being made waits for it. Never destroyed: a worker may still be making one at exit.
+// A shape's mesh, made once per process together with its collider's tree (MeshCollider::BakeAhead) and
+// what its deformation precomputes (DeformBuffer::PrepareAhead), on the texture workers when registration
+// asked for it early enough: whoever asks first makes it, whoever asks while it is being made waits for it.
+// Never destroyed: a worker may still be making one at exit.
 std::shared_ptr<engine::Mesh> MeshOf(const SpongeShape& shape) {
     using Made = std::shared_future<std::shared_ptr<engine::Mesh>>;
     static auto* mutex = new std::mutex;
@@ -152,6 +154,7 @@ std::shared_ptr<engine::Mesh> MeshOf(const SpongeShape& shape) {
     lock.unlock();
     std::shared_ptr<engine::Mesh> mesh = SpongeContent::Mesh(shape);
     engine::MeshCollider::BakeAhead(*mesh);  // every copy's collider bakes these vertices first
+    engine::DeformBuffer::PrepareAhead(*mesh);  // and every copy's deformation starts from them
     promise.set_value(mesh);
     return mesh;
 }
