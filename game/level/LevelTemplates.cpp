@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
 #include "game/content/PreparedTextures.h"
 #include "game/level/Level.h"
 #include "game/level/LevelPictures.h"
@@ -65,8 +66,12 @@ struct Library {
         if (id < 0 || static_cast<std::size_t>(id) >= pictures.size())
             return;
         const auto index = static_cast<std::size_t>(id);
-        PreparedTextures::Ahead(
-            {[content = content, drawn = pictures[index], index] { drawn->Draw(content->levels[index]); }});
+        // The target is shown on the HUD from the level's first frame: on the GPU ahead too.
+        PreparedTextures::Ahead({[content = content, drawn = pictures[index], index] {
+            drawn->Draw(content->levels[index]);
+            if (drawn->target != nullptr)
+                engine::Texture2D::UploadAhead(drawn->target->Texture());
+        }});
     }
 };
 

@@ -109,6 +109,11 @@ TEST_F(LevelTemplatesTest, TheNextLevelsPicturesDrawnAheadAreTheOnesDrawnOnDeman
         sameSprite(*level->stamp, *LevelPictures::MakeStamp(next));
         sameSprite(*level->target, *LevelPictures::MakeTarget(next));
         Gameplay::PreparedTextures::Wait();
+        // The target shows on the HUD from the level's first frame, so the renderer was asked to upload it.
+        const auto uploads = engine::Texture2D::TakeUploadsAhead();
+        EXPECT_TRUE(std::any_of(uploads.begin(), uploads.end(), [&](const std::weak_ptr<engine::Texture2D>& t) {
+            return t.lock() == level->target->Texture();
+        }));
     }
 }
 
