@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <deque>
-#include <mutex>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/core/RecentResults.h"
 #include "engine/deform/FloatLanes.h"
 #include "engine/render/Mesh.h"
 
@@ -119,19 +118,14 @@ std::uint64_t NextSourceId() {
     return ++counter;
 }
 
-template <typename T>
-bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
-
 }  // namespace
 
 // What Reset derives from an undeformed mesh. A slot is a vertex's place in block order.
 struct DeformBuffer::Prepared {
     std::vector<Vector3> source;
     std::vector<int> triangles;
-    bool hadNormals = false;              // the mesh came with a normal per vertex
-    std::vector<Vector3> sourceNormals;   // as the mesh gives them, or from its faces
+    bool hadNormals = false;             // the mesh came with a normal per vertex
+    std::vector<Vector3> sourceNormals;  // as the mesh gives them, or from its faces
     engine::Bounds bounds;
     int blockCount = 0;
     int paddedBlocks = 0;
@@ -140,7 +134,8 @@ struct DeformBuffer::Prepared {
     std::vector<float> sourceLanes;  // per block x[16] y[16] z[16]
     std::vector<float> source4;      // per slot x, y, z, 0: for the normals' gathers
     std::vector<float> sourceBoxes;  // kBoxRuns runs of paddedBlocks floats, as Boxes() gives them
-    // Per slot its triangles chained into fans (see Prepare), the face of (v, a, b) being Cross(a - v, b - v).
+    // Per slot its triangles chained into fans (see Prepare), the face of (v, a, b) being
+    // Cross(a - v, b - v).
     std::vector<int> fanStart;
     std::vector<int> fans;
     std::vector<int> neighbourStart;
@@ -154,32 +149,16 @@ struct DeformBuffer::Prepared {
                withNormals == hadNormals && (!withNormals || SameBytes(mesh.Normals(), sourceNormals));
     }
 
-    // The last few meshes' results, newest first. Never destroyed: a worker may still be preparing at exit.
-    static constexpr std::size_t kKept = 4;
-    struct Kept {
-        std::mutex mutex;
-        std::deque<std::shared_ptr<const Prepared>> recent;
-    };
-    static Kept& Recent() {
-        static auto* kept = new Kept;
-        return *kept;
+    // The last few meshes' results. Never destroyed: a worker may still be preparing at exit.
+    static RecentResults<Prepared, 4>& Recent() {
+        static auto* recent = new RecentResults<Prepared, 4>;
+        return *recent;
     }
     static std::shared_ptr<const Prepared> Find(const Mesh& mesh) {
-        Kept& kept = Recent();
-        const std::lock_guard lock(kept.mutex);
-        for (const std::shared_ptr<const Prepared>& prepared : kept.recent) {
-            if (prepared->IsFor(mesh))
-                return prepared;
-        }
-        return nullptr;
+        return Recent().Find([&](const Prepared& prepared) { return prepared.IsFor(mesh); });
     }
     static std::shared_ptr<const Prepared> Keep(std::shared_ptr<const Prepared> prepared) {
-        Kept& kept = Recent();
-        const std::lock_guard lock(kept.mutex);
-        kept.recent.push_front(prepared);
-        if (kept.recent.size() > kKept)
-            kept.recent.pop_back();
-        return prepared;
+        return Recent().Keep(std::move(prepared));
     }
 };
 
@@ -218,7 +197,7 @@ int DeformBuffer::BlockSize(int block) const {
 DeformBuffer::BoxLanes DeformBuffer::Boxes() const {
     const float* base = boxes_.data();
     const auto run = static_cast<std::size_t>(paddedBlocks_);
-    return {base,           base + run,     base + 2 * run, base + 3 * run,  base + 4 * run,  base + 5 * run,
+    return {base,           base + run,     base + 2 * run, base + 3 * run, base + 4 * run,  base + 5 * run,
             base + 6 * run, base + 7 * run, base + 8 * run, base + 9 * run, base + 10 * run, base + 11 * run};
 }
 
@@ -318,7 +297,8 @@ std::shared_ptr<const DeformBuffer::Prepared> DeformBuffer::Prepare(const Mesh& 
         for (int j = ringStart[s]; j < ringStart[s + 1]; ++j) {
             const int n = ring[static_cast<std::size_t>(j)];
             if (static_cast<std::size_t>(n) / kLanes == block)
-                made.blockNeighbours[s] = static_cast<std::uint16_t>(made.blockNeighbours[s] | 1u << (n % kLanes));
+                made.blockNeighbours[s] =
+                    static_cast<std::uint16_t>(made.blockNeighbours[s] | 1u << (n % kLanes));
             else
                 made.neighbours.push_back(n);
         }
@@ -372,7 +352,9 @@ std::shared_ptr<const DeformBuffer::Prepared> DeformBuffer::Prepare(const Mesh& 
     std::vector<Vector3> faceNormals(vertexCount);
     for (std::size_t s = 0; s < vertexCount; ++s) {
         float f[4];
-        FaceSum(made.fans.data() + made.fanStart[s], made.fans.data() + made.fanStart[s + 1], s, made.source4.data()).Store(f);
+        FaceSum(made.fans.data() + made.fanStart[s], made.fans.data() + made.fanStart[s + 1], s,
+                made.source4.data())
+            .Store(f);
         faceNormals[static_cast<std::size_t>(made.slotVertex[s])] = UnitOrZero(f[0], f[1], f[2]);
     }
     made.sourceNormals = source.Normals().size() == vertexCount ? source.Normals() : faceNormals;
@@ -394,7 +376,9 @@ std::shared_ptr<const DeformBuffer::Prepared> DeformBuffer::Prepare(const Mesh& 
     const float inf = std::numeric_limits<float>::infinity();
     made.sourceBoxes.assign(run * kBoxRuns, 0.0f);
     for (std::size_t axis = 0; axis < 3; ++axis) {
-        const auto at = [&](std::size_t r) { return made.sourceBoxes.begin() + static_cast<std::ptrdiff_t>(r * run); };
+        const auto at = [&](std::size_t r) {
+            return made.sourceBoxes.begin() + static_cast<std::ptrdiff_t>(r * run);
+        };
         std::fill(at(axis), at(axis + 1), inf);
         std::fill(at(axis + 3), at(axis + 4), -inf);
         std::fill(at(axis + 6), at(axis + 7), (inf + -inf) * 0.5f);
@@ -451,7 +435,8 @@ void DeformBuffer::BeginApply() {
     const Prepared& prepared = *prepared_;
     for (const int block : touchedBlocks_) {
         const auto b = static_cast<std::size_t>(block);
-        std::memcpy(&lanes_[b * kBlockFloats], &prepared.sourceLanes[b * kBlockFloats], kBlockFloats * sizeof(float));
+        std::memcpy(&lanes_[b * kBlockFloats], &prepared.sourceLanes[b * kBlockFloats],
+                    kBlockFloats * sizeof(float));
         const auto run = static_cast<std::size_t>(paddedBlocks_);
         for (std::size_t k = 0; k < kBoxRuns; ++k)
             boxes_[k * run + b] = prepared.sourceBoxes[k * run + b];

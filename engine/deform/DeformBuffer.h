@@ -151,13 +151,13 @@ private:
     std::uint32_t modifierStamp_ = 0;
     std::vector<std::uint32_t> blockApplyStamp_;
     std::vector<std::uint32_t> blockModifierStamp_;
-    std::vector<std::uint16_t> movedLanes_;  // block: bit per lane moved from the source in this apply
-    std::vector<std::uint8_t> marks_;        // slot: normal to review (cleared as they are)
+    std::vector<std::uint16_t> movedLanes_;      // block: bit per lane moved from the source in this apply
+    std::vector<std::uint8_t> marks_;            // slot: normal to review (cleared as they are)
     std::vector<std::uint32_t> blockMarkStamp_;  // block: holds marks in this apply (= applyStamp_)
     std::vector<int> markedBlocks_;              // those blocks
-    std::vector<int> touchedBlocks_;         // blocks edited by this apply
-    std::vector<int> previousTouched_;       // by the last one
-    std::vector<int> modifierBlocks_;        // blocks edited by the running modifier
+    std::vector<int> touchedBlocks_;             // blocks edited by this apply
+    std::vector<int> previousTouched_;           // by the last one
+    std::vector<int> modifierBlocks_;            // blocks edited by the running modifier
 
     // The last result in mesh vertex order, and what this apply changed in it (what WriteTo writes when
     // the mesh holds the last result).

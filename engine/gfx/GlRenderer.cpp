@@ -211,8 +211,10 @@ struct GlRenderer::Impl {
         for (GLuint attribute = 0; attribute < 3; ++attribute)
             glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, meshStride, nullptr);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, meshStride, reinterpret_cast<const void*>(3 * sizeof(float)));
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, meshStride, reinterpret_cast<const void*>(6 * sizeof(float)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, meshStride,
+                              reinterpret_cast<const void*>(3 * sizeof(float)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, meshStride,
+                              reinterpret_cast<const void*>(6 * sizeof(float)));
         const Vertex geometry[3] = {};
         glBindVertexArray(geometryVao);
         glBindBuffer(GL_ARRAY_BUFFER, geometryVbo);

@@ -1,12 +1,11 @@
 #include "engine/physics/MeshCollider.h"
 
-#include <algorithm>
-#include <cstring>
-#include <deque>
-#include <mutex>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RecentResults.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -16,47 +15,23 @@ namespace {
 
 // Building a tree is the dearest part of a sponge copy; the copies of one template bake the same
 // geometry, so the last few trees are kept with what they were built from.
-constexpr std::size_t kKeptTrees = 4;
-
 struct BuiltTree {
     std::vector<Vector3> vertices;
     std::vector<int> triangles;
     MeshBvh bvh;
 };
 
-struct BuiltTrees {
-    std::mutex mutex;
-    std::deque<std::shared_ptr<const BuiltTree>> recent;  // newest first
-};
-
 // Never destroyed: a worker may still be baking ahead at exit.
-BuiltTrees& Trees() {
-    static auto* trees = new BuiltTrees;
+RecentResults<BuiltTree, 4>& Trees() {
+    static auto* trees = new RecentResults<BuiltTree, 4>;
     return *trees;
-}
-
-template <typename T>
-bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 std::shared_ptr<const BuiltTree> FindTree(const std::vector<Vector3>& vertices,
                                           const std::vector<int>& triangles) {
-    BuiltTrees& trees = Trees();
-    const std::lock_guard lock(trees.mutex);
-    for (const std::shared_ptr<const BuiltTree>& tree : trees.recent) {
-        if (SameBytes(tree->vertices, vertices) && SameBytes(tree->triangles, triangles))
-            return tree;
-    }
-    return nullptr;
-}
-
-void KeepTree(std::shared_ptr<const BuiltTree> tree) {
-    BuiltTrees& trees = Trees();
-    const std::lock_guard lock(trees.mutex);
-    trees.recent.push_front(std::move(tree));
-    if (trees.recent.size() > kKeptTrees)
-        trees.recent.pop_back();
+    return Trees().Find([&](const BuiltTree& tree) {
+        return SameBytes(tree.vertices, vertices) && SameBytes(tree.triangles, triangles);
+    });
 }
 
 std::shared_ptr<const BuiltTree> BuildTree(const std::vector<Vector3>& vertices,
@@ -65,8 +40,7 @@ std::shared_ptr<const BuiltTree> BuildTree(const std::vector<Vector3>& vertices,
     tree->vertices = vertices;
     tree->triangles = triangles;
     tree->bvh.Build(tree->vertices, tree->triangles);
-    KeepTree(tree);
-    return tree;
+    return Trees().Keep(std::move(tree));
 }
 
 }  // namespace

@@ -54,30 +54,12 @@ void BuildSplash() {
     view->loadingBar = bar;
 }
 
-// The game scene's own pictures: its HUD's, its panels' and the sponge's shadow.
-void DrawGameTexturesAhead() {
-    PreparedTextures::Ahead({
-        [] { ContentTextures::SoftShadow(); },
-        [] { UI::HudSprites::Disc(); },
-        [] { UI::HudSprites::Ring(); },
-        [] { UI::HudSprites::Hand(); },
-        [] { UI::HudSprites::Stripe(); },
-        [] { SkinPanels::PanelSprites::Pill(); },
-        [] { SkinPanels::PanelSprites::Gear(); },
-        [] { SkinPanels::PanelSprites::Shirt(); },
-        [] { SkinPanels::PanelSprites::Bulb(); },
-        [] { SkinPanels::PanelSprites::Play(); },
-        [] { SkinPanels::PanelSprites::Lock(); },
-        [] { SkinPanels::PanelSprites::Check(); },
-        [] { SkinPanels::PanelSprites::Spinner(); },
-        [] { SkinPanels::PanelSprites::Arrow(); },
-    });
-}
-
 void BuildBootScene() {
     // The game scene's and the skins' pictures are drawn on workers while this scene waits, and uploaded
     // ahead of the game scene's first frame.
-    DrawGameTexturesAhead();
+    UI::HudSprites::DrawAhead();
+    SkinPanels::PanelSprites::DrawAhead();
+    PreparedTextures::Ahead({[] { ContentTextures::SoftShadow(); }});
     SkinContent::DrawTexturesAhead();
     BuildSplash();
     // The loader outlives the scene; the social SDK's starter rides on it for the same reason.

@@ -153,7 +153,7 @@ std::shared_ptr<engine::Mesh> MeshOf(const SpongeShape& shape) {
     made->emplace(key, promise.get_future().share());
     lock.unlock();
     std::shared_ptr<engine::Mesh> mesh = SpongeContent::Mesh(shape);
-    engine::MeshCollider::BakeAhead(*mesh);  // every copy's collider bakes these vertices first
+    engine::MeshCollider::BakeAhead(*mesh);     // every copy's collider bakes these vertices first
     engine::DeformBuffer::PrepareAhead(*mesh);  // and every copy's deformation starts from them
     promise.set_value(mesh);
     return mesh;

@@ -23,7 +23,8 @@
 // Level list (scene data)
 //   SetLevels(names) / Levels()   the level templates by level id
 //   SetEmptyLevelTemplate(name)   the level of level-editing mode
-//   SetPicturesAhead(draw)        what draws a level's pictures ahead by id (LevelTemplates::Names::drawAhead)
+//   SetPicturesAhead(draw)        what draws a level's pictures ahead by id
+//                                 (LevelTemplates::Names::drawAhead)
 //   GetLevels()                   loads the default level content (LevelDataLoader::LoadDefault), registers
 //                                 its templates in this world and uses them as the level list and empty level
 //

@@ -111,9 +111,9 @@ TEST_F(LevelTemplatesTest, TheNextLevelsPicturesDrawnAheadAreTheOnesDrawnOnDeman
         Gameplay::PreparedTextures::Wait();
         // The target shows on the HUD from the level's first frame, so the renderer was asked to upload it.
         const auto uploads = engine::Texture2D::TakeUploadsAhead();
-        EXPECT_TRUE(std::any_of(uploads.begin(), uploads.end(), [&](const std::weak_ptr<engine::Texture2D>& t) {
-            return t.lock() == level->target->Texture();
-        }));
+        EXPECT_TRUE(std::any_of(
+            uploads.begin(), uploads.end(),
+            [&](const std::weak_ptr<engine::Texture2D>& t) { return t.lock() == level->target->Texture(); }));
     }
 }
 

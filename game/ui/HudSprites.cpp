@@ -94,4 +94,9 @@ std::shared_ptr<engine::Sprite> HudSprites::Stripe() {
     return sprite;
 }
 
+void HudSprites::DrawAhead() {
+    Gameplay::PreparedTextures::Ahead(
+        {[] { Card(); }, [] { Disc(); }, [] { Ring(); }, [] { Hand(); }, [] { Stripe(); }});
+}
+
 }  // namespace UI

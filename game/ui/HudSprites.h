@@ -8,6 +8,7 @@
 //   Hand()        a pointing hand: palm and index finger, the fingertip at the top centre (128 x 160); the
 //                 sprite's pivot is the fingertip, so placing the hand places the touch
 //   Stripe()      a soft horizontal stripe fading out at both ends (256 x 32): the tutorial's guide area
+//   DrawAhead()   has all of them drawn on the texture workers now and returns at once (the boot scene's)
 
 #include <memory>
 
@@ -21,6 +22,7 @@ struct HudSprites {
     static std::shared_ptr<engine::Sprite> Ring();
     static std::shared_ptr<engine::Sprite> Hand();
     static std::shared_ptr<engine::Sprite> Stripe();
+    static void DrawAhead();
 };
 
 }  // namespace UI

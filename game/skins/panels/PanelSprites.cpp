@@ -148,4 +148,10 @@ std::shared_ptr<engine::Sprite> PanelSprites::Arrow() {
     return sprite;
 }
 
+void PanelSprites::DrawAhead() {
+    Gameplay::PreparedTextures::Ahead({[] { Pill(); }, [] { Gear(); }, [] { Shirt(); }, [] { Bulb(); },
+                                       [] { Lock(); }, [] { Play(); }, [] { Check(); }, [] { Spinner(); },
+                                       [] { Arrow(); }});
+}
+
 }  // namespace SkinPanels

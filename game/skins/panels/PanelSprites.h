@@ -12,6 +12,7 @@
 //   Check()     a tick (128 x 128): the selected shop entry
 //   Spinner()   three quarters of a ring (128 x 128): the loading badge
 //   Arrow()     a chevron pointing right (64 x 64): between the progress panel's two icons
+//   DrawAhead() has all of them drawn on the texture workers now and returns at once (the boot scene's)
 
 #include <memory>
 
@@ -29,6 +30,7 @@ struct PanelSprites {
     static std::shared_ptr<engine::Sprite> Check();
     static std::shared_ptr<engine::Sprite> Spinner();
     static std::shared_ptr<engine::Sprite> Arrow();
+    static void DrawAhead();
 };
 
 }  // namespace SkinPanels
